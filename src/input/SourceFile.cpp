@@ -1,0 +1,70 @@
+#include "input/SourceFile.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "input/InputLineScan.h"
+#include "input/SourceLineReader.h"
+#include "input/SourceMessages.h"
+#include "model/Tables.h"
+
+namespace {
+
+constexpr int MaxValuesPerLine = PartCapacity - 1;  // the tenth value fails the reading
+constexpr int MaxDataLines = 2;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void ResetTables() {
+  for (TPart& part : Parts) part.Stage = 4;
+  for (TMachine& line : Machines) line = TMachine{nullptr, nullptr, true};
+}
+
+// A folder opens on Linux but reads as nothing: it is no more a data file than a missing one.
+File OpenDataFile(const std::string& path) {
+  File file(std::fopen(path.c_str(), "rb"));
+  struct stat status;
+  if (file && (fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode))) file.reset();
+  return file;
+}
+
+// The simulation only ends when every finish can be reached and lies below InfiniteTime:
+// no time may be negative, and no finish exceeds the sum of all times.
+const char* CheckTimes() {
+  int64_t total = 0;
+  for (const TPart& part : Parts) {
+    if (part.Stage != 0) continue;
+    if (part.Time[0] < 0 || part.Time[1] < 0) return NegativeTimeMessage;
+    total += int64_t{part.Time[0]} + part.Time[1];
+  }
+  return total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
+}
+
+}  // namespace
+
+const char* LoadSourceFile(const std::string& path) {
+  ResetTables();
+  const File file = OpenDataFile(path);
+  if (!file) return FileNotFoundMessage;
+
+  SourceLineReader reader(file.get());
+  char line[MaxInputLine];
+  int dataLines = 0;
+  while (const int length = reader.ReadLine(line)) {
+    int32_t values[MaxValuesPerLine + 1];
+    const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
+    for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
+      Parts[slot].Time[dataLines] = values[slot];
+      Parts[slot].Stage = 0;
+    }
+    if (found > MaxValuesPerLine) return TooManyPartsMessage;
+    if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
+  }
+  return CheckTimes();
+}

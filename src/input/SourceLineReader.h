@@ -1,0 +1,28 @@
+#pragma once
+// Reads the source data file in text mode, one input line at a time: every carriage return
+// is dropped wherever it stands, a Ctrl-Z ends the content, and an input line is what one
+// read delivers: up to and including the next line feed, but never more than 78 characters.
+// It knows nothing of values; a read error counts as the end of the file.
+
+#include <cstddef>
+#include <cstdio>
+
+constexpr int MaxInputLine = 78;
+
+class SourceLineReader {
+ public:
+  explicit SourceLineReader(std::FILE* file) : file_(file) {}
+
+  // Copies the next input line into `line` (room for MaxInputLine characters, no terminator)
+  // and returns its length; 0 once nothing is left.
+  int ReadLine(char* line);
+
+ private:
+  bool Refill();
+
+  std::FILE* file_;
+  unsigned char buffer_[1 << 16];
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  bool ended_ = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The schedule in the global tables, written out as text for people and as JSON for tools.
+// Parts and machines are numbered from 1, as the user sees them.
+
+#include <string>
+
+std::string ScheduleText();
+std::string ScheduleJson();
+std::string FailureJson(const std::string& message);

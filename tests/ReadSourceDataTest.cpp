@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingMessageBoxes.h"
+#include "TestFiles.h"
+#include "TestTables.h"
+#include "input/ReadSourceData.h"
+#include "input/SourceMessages.h"
+#include "platform/Application.h"
+#include "platform/MessageBoxFlags.h"
+
+namespace {
+
+class ReadSourceDataTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTablesToProgramStart();
+    savedExeName_ = Application->ExeName;
+    Application->ExeName = folder_.Path() + "/lumivor";
+    Application->SetBackend(&boxes_);
+  }
+  void TearDown() override {
+    Application->SetBackend(nullptr);
+    Application->ExeName = savedExeName_;
+    ResetTablesToProgramStart();
+  }
+
+  ScratchFolder folder_;
+  RecordingMessageBoxes boxes_;
+  std::string savedExeName_;
+};
+
+TEST_F(ReadSourceDataTest, ReadsTheFileBesideTheProgram) {
+  folder_.Write("lumivor.txt", "3 5\n6 2\n");
+  EXPECT_TRUE(ReadSourceData());
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(Parts[1].Time[1], 2);
+}
+
+TEST_F(ReadSourceDataTest, ShowsEachFailureInAWarningBox) {
+  EXPECT_FALSE(ReadSourceData());
+  for (const TPart& part : Parts) EXPECT_EQ(part.Stage, 4);
+
+  const std::string failing[] = {"1 2 3 4 5 6 7 8 9 10\n", "1\n2\n3\n", "-1\n", "999999999 1\n"};
+  for (const std::string& content : failing) {
+    ResetTablesToProgramStart();
+    folder_.Write("lumivor.txt", content);
+    EXPECT_FALSE(ReadSourceData()) << content;
+  }
+
+  const std::vector<MessageBoxCall> expected = {
+      {"Файл с исходными данными не найден", "Ошибка в исходных данных", MB_OK | MB_ICONWARNING},
+      {"Слишком много деталей", "Ошибка в исходных данных", 0x30},
+      {"Слишком много станков", "Ошибка в исходных данных", 0x30},
+      {"Отрицательное время обработки", "Ошибка в исходных данных", 0x30},
+      {"Слишком большое время обработки", "Ошибка в исходных данных", 0x30},
+  };
+  EXPECT_EQ(boxes_.shown, expected);
+}
+
+}  // namespace

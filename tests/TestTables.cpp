@@ -1,0 +1,24 @@
+#include "TestTables.h"
+
+#include <ostream>
+
+void ResetTablesToProgramStart() {
+  ReleaseMachineLines();
+  for (TPart& part : Parts) part = TPart{};
+  for (TMachine& line : Machines) line = TMachine{};
+  RowCount = 0;
+  Makespan = 0;
+}
+
+std::vector<ScheduledOperation> LineOperations(int line) {
+  std::vector<ScheduledOperation> operations;
+  for (const TOperation* op = Machines[line].First; op != nullptr; op = op->Next) {
+    operations.push_back({op->Part + 1, op->Start, op->Finish});
+  }
+  return operations;
+}
+
+// Lets GoogleTest print a mismatching operation readably.
+void PrintTo(const ScheduledOperation& op, std::ostream* out) {
+  *out << "part " << op.part << " " << op.start << "-" << op.finish;
+}
