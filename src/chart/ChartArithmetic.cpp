@@ -1,0 +1,28 @@
+#include "chart/ChartArithmetic.h"
+
+#include <cmath>
+
+namespace {
+
+int32_t Wrapped(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+}  // namespace
+
+float SingleQuotient(int32_t dividend, int32_t divisor) {
+  // The 64-bit quotient lies within 2^-64 of the true one, and a quotient of numbers below
+  // 2^31 lies either on a midpoint between singles or at least 2^-55 from every one, so
+  // rounding it to single gives what rounding the true quotient would.
+  return static_cast<float>(static_cast<Exact>(dividend) / divisor);
+}
+
+int32_t Truncated(Exact value) {
+  const Exact whole = std::trunc(value);
+  if (!(whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max())) {
+    return std::numeric_limits<int32_t>::min();
+  }
+  return static_cast<int32_t>(whole);
+}
+
+int32_t Plus(int32_t a, int32_t b) { return Wrapped(int64_t{a} + b); }
+
+int32_t Minus(int32_t a, int32_t b) { return Wrapped(int64_t{a} - b); }

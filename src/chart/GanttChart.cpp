@@ -1,0 +1,87 @@
+#include "chart/GanttChart.h"
+
+#include "chart/ChartArithmetic.h"
+#include "model/Tables.h"
+#include "platform/Canvas.h"
+#include "platform/IntToStr.h"
+
+namespace {
+
+constexpr int32_t AxisX = 25;  // time 0; the drawing width ends 15 pixels before the edge
+
+struct ChartScale {
+  int32_t W;  // drawing width
+  int32_t H;  // y of the bottom row's base
+  float sx;   // pixels per time unit
+  float sy;   // row height
+  int32_t rows;
+};
+
+ChartScale ScaleFor(const TImage& image) {
+  ChartScale scale{};
+  scale.W = Minus(image.Width, 40);
+  scale.H = Minus(image.Height, 20);
+  // Zero counts (an empty schedule, or tables not yet built) draw as one: no division by 0.
+  scale.rows = RowCount != 0 ? RowCount : 1;
+  scale.sx = SingleQuotient(scale.W, Makespan != 0 ? Makespan : 1);
+  scale.sy = SingleQuotient(scale.H, scale.rows);
+  return scale;
+}
+
+void DrawAxisAndBaselines(TCanvas& canvas, const ChartScale& scale) {
+  canvas.MoveTo(AxisX, 10);
+  canvas.LineTo(AxisX, scale.H);
+  for (int32_t c = 0; c < scale.rows; ++c) {
+    canvas.LineTo(Plus(scale.W, AxisX), Truncated(scale.H - Scaled(c, scale.sy)));
+    canvas.MoveTo(AxisX, Truncated(scale.H - Scaled(c + 1, scale.sy)));
+  }
+}
+
+// An open bar half a row high standing on `base`, its part number inside, its start and
+// finish below its sides. The bar is drawn last, over its own labels' cells.
+void DrawOperation(TCanvas& canvas, const ChartScale& scale, const TOperation& operation, int32_t base) {
+  const int32_t x1 = Truncated(Scaled(operation.Start, scale.sx));
+  const int32_t x2 = Truncated(Scaled(operation.Finish, scale.sx));
+  const int32_t labelY = Truncated(base - scale.sy * Exact{0.25} - 7);
+  canvas.TextOut(Plus(Plus(x1, x2) / 2, 23), labelY, IntToStr(operation.Part + 1));
+  if (operation.Start != 0) canvas.TextOut(Plus(x1, 19), Plus(base, 2), IntToStr(operation.Start));
+  canvas.TextOut(Plus(x2, 19), Plus(base, 2), IntToStr(operation.Finish));
+
+  const int32_t top = Truncated(base - scale.sy * Exact{0.5});
+  canvas.MoveTo(Plus(x1, AxisX), base);
+  canvas.LineTo(Plus(x1, AxisX), top);
+  canvas.LineTo(Plus(x2, AxisX), top);
+  canvas.LineTo(Plus(x2, AxisX), base);
+}
+
+// Rows are given to the lines that hold operations, counted upward in slot order; each is
+// labelled with its line's own number.
+void DrawRows(TCanvas& canvas, const ChartScale& scale) {
+  int32_t r = 0;
+  for (int m = 0; m < MachineCapacity; ++m) {
+    const TOperation* operation = Machines[m].First;
+    if (operation == nullptr) continue;
+    const int32_t base = Minus(scale.H, Truncated(Scaled(r, scale.sy)));
+    canvas.TextOut(5, Minus(base, 10), IntToStr(m + 1));
+    ++r;
+    for (; operation != nullptr; operation = operation->Next) DrawOperation(canvas, scale, *operation, base);
+  }
+}
+
+}  // namespace
+
+void DrawGanttChart(TImage& image, const TRect& clientRect) {
+  TCanvas& canvas = *image.Canvas();
+  if (TBitmap* picture = image.Picture()) {
+    picture->SetHeight(image.ClientHeight());
+    picture->SetWidth(image.ClientWidth());
+  }
+  canvas.Brush.Color = clGray;
+  canvas.Pen.Color = clWhite;
+  canvas.Font.Color = clFuchsia;
+  canvas.FillRect(clientRect);
+
+  const ChartScale scale = ScaleFor(image);
+  DrawAxisAndBaselines(canvas, scale);
+  DrawRows(canvas, scale);
+}

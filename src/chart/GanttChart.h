@@ -1,0 +1,12 @@
+#pragma once
+// The schedule in the global tables as a Gantt chart on the image's picture: one row per
+// machine line that holds operations, machine 1 at the bottom, time scaled so that the
+// makespan spans the image's width less 40 pixels. Grey background, white lines, fuchsia
+// texts. Reads the tables, changes none of them, and keeps nothing between calls.
+
+#include "platform/Image.h"
+#include "platform/Rect.h"
+
+// Sizes the picture to the image, clears `clientRect` (the window's client area, which the
+// image fills) and draws the whole chart. An empty schedule (RowCount 0) draws as one row.
+void DrawGanttChart(TImage& image, const TRect& clientRect);

@@ -1,0 +1,110 @@
+#include "platform/GlyphFace.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "platform/Exception.h"
+
+namespace {
+
+constexpr const char* MsSansSerifPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr int StrikeHeight = 13;     // 8 points at 96 dpi: ascent 11, descent 2
+constexpr int CharacterHeight = 11;  // the same size for a scalable substitute
+
+int WholePixels(FT_Pos position) { return static_cast<int>((position + 32) >> 6); }
+
+// The file and face index of fontconfig's sans-serif, or an empty path.
+std::string SansSerifFile(int& index) {
+  std::string path;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return path;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return path;
+}
+
+}  // namespace
+
+struct TGlyphFace::FreeTypeFace {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+
+  ~FreeTypeFace() {
+    if (face != nullptr) FT_Done_Face(face);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+
+  bool OpenStrike(const std::string& path) {
+    if (!Open(path, 0)) return false;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+      if (face->available_sizes[i].height == StrikeHeight) return FT_Select_Size(face, i) == 0;
+    }
+    return false;
+  }
+
+  bool OpenScalable(const std::string& path, int index) {
+    return Open(path, index) && FT_IS_SCALABLE(face) && FT_Set_Pixel_Sizes(face, 0, CharacterHeight) == 0;
+  }
+
+  bool Open(const std::string& path, int index) {
+    if (face != nullptr) FT_Done_Face(face);
+    face = nullptr;
+    return !path.empty() && FT_New_Face(library, path.c_str(), index, &face) == 0;
+  }
+};
+
+TGlyphFace::TGlyphFace(const std::string& path) : face_(std::make_unique<FreeTypeFace>()) {
+  if (FT_Init_FreeType(&face_->library) != 0) throw Exception("FreeType cannot be started");
+  int index = 0;
+  if (!face_->OpenStrike(path) && !face_->OpenScalable(SansSerifFile(index), index)) {
+    throw Exception("no face for texts: neither " + path + " nor a sans-serif face can be loaded");
+  }
+  ascent_ = WholePixels(face_->face->size->metrics.ascender);
+  descent_ = -WholePixels(face_->face->size->metrics.descender);
+}
+
+TGlyphFace::~TGlyphFace() = default;
+
+TGlyphFace& TGlyphFace::Default() {
+  static TGlyphFace face(MsSansSerifPath);
+  return face;
+}
+
+const TGlyph& TGlyphFace::Glyph(char32_t code) {
+  const auto known = glyphs_.find(code);
+  if (known != glyphs_.end()) return known->second;
+
+  TGlyph& glyph = glyphs_[code];
+  FT_Face face = face_->face;
+  const FT_UInt index = FT_Get_Char_Index(face, code);
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return glyph;
+
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  glyph.Advance = WholePixels(slot->advance.x);
+  glyph.Left = slot->bitmap_left;
+  glyph.Top = slot->bitmap_top;
+  glyph.Width = static_cast<int>(bitmap.width);
+  glyph.Rows = static_cast<int>(bitmap.rows);
+  glyph.Ink.resize(static_cast<std::size_t>(glyph.Width) * glyph.Rows);
+  for (int row = 0; row < glyph.Rows; ++row) {
+    const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    for (int column = 0; column < glyph.Width; ++column) {
+      const bool inked = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (line[column >> 3] >> (7 - (column & 7))) & 1
+                                                                  : line[column] >= 128;
+      glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] = inked;
+    }
+  }
+  return glyph;
+}

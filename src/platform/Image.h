@@ -1,0 +1,28 @@
+#pragma once
+// The control that shows a bitmap unscaled at its top-left corner. The form layer sets its
+// bounds when it aligns the image; the picture appears with the first use of the canvas.
+
+#include <memory>
+
+#include "platform/Bitmap.h"
+
+class TCanvas;
+
+class TImage {
+ public:
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  // The canvas of the picture; the first call creates the picture at the image's size.
+  TCanvas* Canvas();
+  // Null until the canvas has been used.
+  TBitmap* Picture() const { return picture_.get(); }
+
+  int ClientWidth() const { return Width; }
+  int ClientHeight() const { return Height; }
+
+ private:
+  std::unique_ptr<TBitmap> picture_;
+};

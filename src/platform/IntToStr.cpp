@@ -1,0 +1,3 @@
+#include "platform/IntToStr.h"
+
+std::string IntToStr(int value) { return std::to_string(value); }

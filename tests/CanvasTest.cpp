@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+namespace {
+
+constexpr TColor Untouched = 0x123456;
+
+// A small bitmap cleared to a colour no call paints, read back as one letter per pixel:
+// '.' untouched, 'W' pen (white), 'G' brush (grey), 'F' font (fuchsia).
+class CanvasRules : public testing::Test {
+ protected:
+  CanvasRules() : bitmap(8, 6), canvas(*bitmap.Canvas()) {
+    canvas.Brush.Color = clGray;
+    canvas.Pen.Color = clWhite;
+    canvas.Font.Color = clFuchsia;
+  }
+
+  void Clear(int width, int height) {
+    bitmap.SetHeight(height);
+    bitmap.SetWidth(width);
+    for (int y = 0; y < height; ++y) std::fill(bitmap.ScanLine(y), bitmap.ScanLine(y) + width, Untouched);
+  }
+
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      std::string row;
+      for (int x = 0; x < bitmap.Width(); ++x) row += Letter(bitmap.Pixels()[y * bitmap.Width() + x]);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  static char Letter(TColor color) {
+    switch (color) {
+      case Untouched: return '.';
+      case clWhite: return 'W';
+      case clGray: return 'G';
+      case clFuchsia: return 'F';
+      default: return '?';
+    }
+  }
+
+  TBitmap bitmap;
+  TCanvas& canvas;
+};
+
+TEST_F(CanvasRules, FillPaintsLeftAndTopEdgesButNotRightAndBottom) {
+  Clear(8, 6);
+  canvas.FillRect({2, 1, 5, 4});
+  canvas.FillRect({7, 5, 6, 6});  // right of left: empty
+  EXPECT_EQ(Picture(), (std::vector<std::string>{
+                           "........",
+                           "..GGG...",
+                           "..GGG...",
+                           "..GGG...",
+                           "........",
+                           "........",
+                       }));
+}
+
+TEST_F(CanvasRules, LinePaintsUpToButNotIncludingItsEndPoint) {
+  struct Case {
+    const char* name;
+    int fromX, fromY, toX, toY;
+    std::vector<std::string> picture;
+  };
+  const std::vector<Case> cases = {
+      {"rightward", 1, 2, 5, 2, {"........", "........", ".WWWW...", "........", "........", "........"}},
+      {"leftward", 5, 2, 1, 2, {"........", "........", "..WWWW..", "........", "........", "........"}},
+      {"downward", 3, 0, 3, 4, {"...W....", "...W....", "...W....", "...W....", "........", "........"}},
+      {"upward", 3, 4, 3, 0, {"........", "...W....", "...W....", "...W....", "...W....", "........"}},
+      {"diagonal", 0, 0, 4, 4, {"W.......", ".W......", "..W.....", "...W....", "........", "........"}},
+      {"no length", 3, 3, 3, 3, {"........", "........", "........", "........", "........", "........"}},
+  };
+  for (const Case& c : cases) {
+    Clear(8, 6);
+    canvas.MoveTo(c.fromX, c.fromY);
+    canvas.LineTo(c.toX, c.toY);
+    EXPECT_EQ(Picture(), c.picture) << c.name;
+  }
+}
+
+TEST_F(CanvasRules, LineLeavesThePenAtItsEndPoint) {
+  Clear(8, 6);
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(5, 1);
+  canvas.LineTo(5, 4);
+  EXPECT_EQ(Picture(), (std::vector<std::string>{
+                           "........",
+                           ".WWWWW..",
+                           ".....W..",
+                           ".....W..",
+                           "........",
+                           "........",
+                       }));
+}
+
+TEST_F(CanvasRules, TextFillsItsWholeCellAndMovesThePenByItsWidth) {
+  Clear(20, 16);
+  ASSERT_EQ(canvas.TextWidth("10"), 12);  // the face's digits are 6 pixels wide
+  ASSERT_EQ(canvas.TextHeight("10"), 13);
+  canvas.TextOut(1, 2, "10");
+  const std::vector<std::string> text = Picture();
+  int inked = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const bool inCell = x >= 1 && x < 13 && y >= 2 && y < 15;
+      if (inCell) {
+        EXPECT_TRUE(text[y][x] == 'G' || text[y][x] == 'F') << x << "," << y;
+        inked += text[y][x] == 'F';
+      } else {
+        EXPECT_EQ(text[y][x], '.') << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(inked, 10);
+
+  canvas.LineTo(13, 6);  // from where the text left the pen: its cell's top-right corner
+  const std::vector<std::string> line = Picture();
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(line[y][13], y >= 2 && y < 6 ? 'W' : '.') << y;
+}
+
+TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {
+  struct Case {
+    const char* name;
+    std::function<void(TCanvas&)> draw;
+    std::vector<std::string> picture;
+  };
+  const std::vector<Case> cases = {
+      {"fill over everything", [](TCanvas& c) { c.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}); },
+       {"GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG"}},
+      {"fill from far left and far below", [](TCanvas& c) { c.FillRect({INT_MIN, 3, 2, INT_MAX}); },
+       {"......", "......", "......", "GG....", "GG...."}},
+      {"fill inside out", [](TCanvas& c) { c.FillRect({INT_MAX, INT_MAX, INT_MIN, INT_MIN}); },
+       {"......", "......", "......", "......", "......"}},
+      {"fill beyond the right and bottom edges", [](TCanvas& c) { c.FillRect({6, 0, INT_MAX, 5}); c.FillRect({0, 5, 6, INT_MAX}); },
+       {"......", "......", "......", "......", "......"}},
+      {"line across from the far left",
+       [](TCanvas& c) { c.MoveTo(INT_MIN, 1); c.LineTo(INT_MAX, 1); },
+       {"......", "WWWWWW", "......", "......", "......"}},
+      {"line across from the far right",
+       [](TCanvas& c) { c.MoveTo(INT_MAX, 4); c.LineTo(INT_MIN, 4); },
+       {"......", "......", "......", "......", "WWWWWW"}},
+      {"line down from far above", [](TCanvas& c) { c.MoveTo(5, INT_MIN); c.LineTo(5, INT_MAX); },
+       {".....W", ".....W", ".....W", ".....W", ".....W"}},
+      {"line up from far below", [](TCanvas& c) { c.MoveTo(0, INT_MAX); c.LineTo(0, INT_MIN); },
+       {"W.....", "W.....", "W.....", "W.....", "W....."}},
+      {"lines just outside every edge",
+       [](TCanvas& c) {
+         c.MoveTo(-1, INT_MIN); c.LineTo(-1, INT_MAX);
+         c.MoveTo(6, INT_MAX); c.LineTo(6, INT_MIN);
+         c.MoveTo(INT_MIN, -1); c.LineTo(INT_MAX, -1);
+         c.MoveTo(INT_MAX, 5); c.LineTo(INT_MIN, 5);
+       },
+       {"......", "......", "......", "......", "......"}},
+      {"diagonal from corner to corner of the coordinates",
+       [](TCanvas& c) { c.MoveTo(INT_MIN, INT_MIN); c.LineTo(INT_MAX, INT_MAX); },
+       {"W.....", ".W....", "..W...", "...W..", "....W."}},
+      {"texts far out", [](TCanvas& c) {
+         c.TextOut(INT_MAX, INT_MAX, "10");
+         c.TextOut(INT_MIN, INT_MIN, "10");
+         c.TextOut(INT_MAX - 3, 0, "10");
+         c.TextOut(0, INT_MIN + 5, "10");
+         c.TextOut(-12, 0, "10");  // ends exactly at the left edge
+       },
+       {"......", "......", "......", "......", "......"}},
+  };
+  for (const Case& c : cases) {
+    Clear(6, 5);
+    c.draw(canvas);
+    EXPECT_EQ(Picture(), c.picture) << c.name;
+  }
+}
+
+TEST_F(CanvasRules, TextCutByTheTopLeftCornerPaintsItsVisiblePart) {
+  Clear(6, 5);
+  canvas.TextOut(-6, -10, "10");  // the cell reaches x 0..5 and y 0..2
+  const std::vector<std::string> picture = Picture();
+  for (int y = 0; y < 5; ++y) {
+    for (char letter : picture[y]) EXPECT_EQ(letter == 'G' || letter == 'F', y < 3) << picture[y];
+  }
+}
+
+}  // namespace

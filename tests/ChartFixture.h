@@ -1,0 +1,20 @@
+#pragma once
+// Draws the chart of the global tables on an image that fills the window's client area,
+// and hands back the drawing calls as trace lines.
+
+#include <string>
+#include <vector>
+
+#include "ScheduleFixture.h"
+#include "platform/Colors.h"
+#include "platform/Image.h"
+
+class ChartFixture : public ScheduleFixture {
+ protected:
+  std::vector<std::string> Draw(int width, int height);
+  // Replaces the tables' operations on `line` (parts numbered from 1).
+  static void SetLine(int line, const std::vector<ScheduledOperation>& operations);
+  TColor PixelAt(int x, int y) const;
+
+  TImage image;
+};
