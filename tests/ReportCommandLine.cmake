@@ -1,5 +1,5 @@
 # Runs lumivor-report as a user would and checks its exit status and output.
-# Called with -DREPORT=<program> -DDATA=<sample data file>.
+# Called with -DREPORT=<program> -DDATA=<sample data file> -DPNG_FILE=<a PNG file to write>.
 
 function(expect_run status output_pattern)
   execute_process(COMMAND ${REPORT} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -18,3 +18,25 @@ expect_run(0 "^{\"ok\":true,.*\"rowCount\":2,\"makespan\":26}\n$" --json ${DATA}
 expect_run(0 "Makespan: 26" ${DATA})
 expect_run(1 "^{\"ok\":false,\"message\":\"Файл с исходными данными не найден\"}\n$" --json ${DATA}.absent)
 expect_run(1 "Файл с исходными данными не найден" ${DATA}.absent)
+
+# The chart: its drawing calls in the traced format, and its picture at the size asked for.
+set(call "((move|line) -?[0-9]+ -?[0-9]+|text -?[0-9]+ -?[0-9]+ [^\n]+)\n")
+expect_run(0 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 218\n(${call})+$" --trace ${DATA})
+expect_run(0 "^fill 0 0 30 15\nmove 25 10\nline 25 -5\nline 15 -5\nmove 25 -2\n(${call})+$" --size 30x15 --trace ${DATA})
+expect_run(1 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 0\nФайл с исходными данными не найден\n$"
+           --trace ${DATA}.absent)
+expect_run(2 "bad size: 858" --size 858 ${DATA})
+expect_run(2 "--json and --trace" --json --trace ${DATA})
+expect_run(3 "cannot write /nonexistent/chart.png" --png /nonexistent/chart.png ${DATA})
+
+function(expect_png width_height_hex)
+  file(READ ${PNG_FILE} header HEX LIMIT 24)
+  if(NOT header MATCHES "^89504e470d0a1a0a........49484452${width_height_hex}$")
+    message(FATAL_ERROR "${PNG_FILE} is not a PNG of the size asked for: ${header}")
+  endif()
+endfunction()
+file(REMOVE ${PNG_FILE})
+expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
+expect_png("0000035a000001c9")  # 858 x 457
+expect_run(0 "^fill 0 0 31 16\n" --trace --png ${PNG_FILE} --size 31x16 ${DATA})
+expect_png("0000001f00000010")

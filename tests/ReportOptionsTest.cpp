@@ -37,4 +37,42 @@ TEST(ReportOptions, RefusesWrongCommandLines) {
   EXPECT_EQ(Parse({"a.txt", "--help"}, options, error), ParseOutcome::Help);
 }
 
+TEST(ReportOptions, ChartOptionsTakeTheirValues) {
+  ReportOptions defaults;
+  std::string error;
+  ASSERT_EQ(Parse({"times.txt"}, defaults, error), ParseOutcome::Run);
+  EXPECT_EQ(defaults.width, 858);
+  EXPECT_EQ(defaults.height, 457);
+  EXPECT_FALSE(defaults.trace);
+  EXPECT_TRUE(defaults.pngFile.empty());
+
+  ReportOptions options;
+  ASSERT_EQ(Parse({"--size", "30x15", "--trace", "--png", "chart.png", "times.txt"}, options, error), ParseOutcome::Run);
+  EXPECT_EQ(options.width, 30);
+  EXPECT_EQ(options.height, 15);
+  EXPECT_TRUE(options.trace);
+  EXPECT_EQ(options.pngFile, "chart.png");
+  EXPECT_EQ(options.dataFile, "times.txt");
+
+  ReportOptions empty;
+  ASSERT_EQ(Parse({"--trace", "--size", "0x10000", "times.txt"}, empty, error), ParseOutcome::Run);
+  EXPECT_EQ(empty.width, 0);
+  EXPECT_EQ(empty.height, 10000);
+}
+
+TEST(ReportOptions, RefusesBadChartOptions) {
+  const std::vector<std::vector<const char*>> wrong = {
+      {"a.txt", "--size"},           {"--size", "858", "a.txt"},      {"--size", "858x", "a.txt"},
+      {"--size", "x457", "a.txt"},   {"--size", "10001x5", "a.txt"},  {"--size", "-1x5", "a.txt"},
+      {"--size", "8x5 ", "a.txt"},   {"--size", "+8x5", "a.txt"},     {"a.txt", "--png"},
+      {"--json", "--trace", "a.txt"}, {"--png", "a.png", "--size", "0x10", "a.txt"},
+  };
+  for (const auto& arguments : wrong) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments[1];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 }  // namespace

@@ -3,8 +3,15 @@
 
 #include <string>
 
+// The largest width or height --size takes: the chart's bitmap is held in memory whole.
+constexpr int MaxChartSide = 10000;
+
 struct ReportOptions {
   bool json = false;
+  bool trace = false;
+  int width = 858;  // the image, and so the window's client area, at the designed size
+  int height = 457;
+  std::string pngFile;
   std::string dataFile;
 };
 
