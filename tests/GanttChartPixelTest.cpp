@@ -15,7 +15,7 @@ class GanttChartPixels : public ChartFixture {
   }
 };
 
-TEST_F(GanttChartPixels, WorkedExampleLinesAndBars) {
+TEST_F(GanttChartPixels, TwoPartScheduleLinesAndBars) {
   Build({{5, 10}, {8, 5}});
   Draw(858, 457);
   EXPECT_EQ(PixelAt(0, 0), clGray);

@@ -13,7 +13,7 @@ using Calls = std::vector<std::string>;
 class GanttChart : public ChartFixture {};
 
 // Part 1: 5 on machine 1, 10 on machine 2; part 2: 8 and 5. Makespan 20, two rows.
-TEST_F(GanttChart, WorkedExampleCallByCall) {
+TEST_F(GanttChart, TwoPartScheduleCallByCall) {
   Build({{5, 10}, {8, 5}});
   EXPECT_EQ(Draw(858, 457), (Calls{
                                 "fill 0 0 858 457",
