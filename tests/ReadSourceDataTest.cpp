@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingMessageBoxes.h"
+#include "RecordingBackend.h"
 #include "TestFiles.h"
 #include "TestTables.h"
 #include "input/ReadSourceData.h"
@@ -28,7 +28,7 @@ class ReadSourceDataTest : public testing::Test {
   }
 
   ScratchFolder folder_;
-  RecordingMessageBoxes boxes_;
+  RecordingBackend boxes_;
   std::string savedExeName_;
 };
 

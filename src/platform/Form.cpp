@@ -1,0 +1,65 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Backend.h"
+
+namespace {
+
+// Frame and caption of the screen the forms were designed on: the outer bounds in a
+// description exceed the client area by these.
+constexpr int DesignedFrameWidth = 8;
+constexpr int DesignedFrameHeight = 34;
+
+}  // namespace
+
+TForm::~TForm() = default;
+
+void TForm::ApplyProperties(const TFormDescription& description) {
+  Name = description.Name;
+  Caption = description.Caption;
+  Left = description.Left;
+  Top = description.Top;
+  Width = description.Width;
+  Height = description.Height;
+  clientWidth_ = Width - DesignedFrameWidth;
+  clientHeight_ = Height - DesignedFrameHeight;
+}
+
+void TForm::AlignImage() {
+  image_->Left = 0;
+  image_->Top = 0;
+  image_->Width = clientWidth_;
+  image_->Height = clientHeight_;
+}
+
+void TForm::Show() {
+  TBackend* backend = Application->Backend();
+  backend->ShowWindow(*this);
+  if (!sized_) SizeChanged(clientWidth_, clientHeight_);
+}
+
+void TForm::SizeChanged(int clientWidth, int clientHeight) {
+  if (sized_ && clientWidth == clientWidth_ && clientHeight == clientHeight_) return;
+  sized_ = true;
+  clientWidth_ = clientWidth;
+  clientHeight_ = clientHeight;
+  Width = clientWidth + DesignedFrameWidth;
+  Height = clientHeight + DesignedFrameHeight;
+  AlignImage();
+  if (OnResize) Dispatch([this] { OnResize(this); });
+  Application->Backend()->Repaint(*this);
+}
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  if (OnClose) Dispatch([this, &action] { OnClose(this, action); });
+  if (action != caNone && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const Exception& exception) {
+    Application->ShowException(exception);
+  }
+}

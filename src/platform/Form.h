@@ -1,0 +1,101 @@
+#pragma once
+// A top-level window with one client-aligned image. The form is built from its description:
+// the image is created and stored in the form's field of that name, and the close and resize
+// events are bound to the handlers the description names. The window itself belongs to the
+// backend, which reports size changes and close requests back here.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Exception.h"
+#include "platform/FormDescription.h"
+#include "platform/Image.h"
+#include "platform/Rect.h"
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// What a form class offers its description, by name: its fields for child controls and its
+// event handlers.
+template <class Form>
+struct TPublished {
+  std::vector<std::pair<const char*, TImage* Form::*>> Fields;
+  std::vector<std::pair<const char*, void (Form::*)(TObject*)>> NotifyHandlers;
+  std::vector<std::pair<const char*, void (Form::*)(TObject*, TCloseAction&)>> CloseHandlers;
+};
+
+class TForm : public TComponent {
+ public:
+  explicit TForm(TComponent* owner) : TComponent(owner) {}
+  ~TForm() override;
+
+  std::string Name;
+  std::string Caption;
+  int Left = 0, Top = 0;
+  int Width = 0, Height = 0;  // outer bounds, the designed frame included
+
+  TNotifyEvent OnResize;
+  TCloseEvent OnClose;
+
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  TRect ClientRect() const { return TRect{0, 0, clientWidth_, clientHeight_}; }
+  // The client-aligned image, whose bitmap the window shows.
+  TImage* ClientImage() const { return image_.get(); }
+
+  // Window-system side.
+  void Show();
+  // The window's client area now has this size: realign the image, raise OnResize, repaint.
+  void SizeChanged(int clientWidth, int clientHeight);
+  // A close request: OnClose with Action preset to hide; unless the handler sets caNone,
+  // the main form's close ends the application.
+  void Close();
+
+ protected:
+  template <class Form>
+  void LoadDescription(Form& self, const TFormDescription& description, const TPublished<Form>& published);
+
+ private:
+  void ApplyProperties(const TFormDescription& description);
+  void AlignImage();
+  // Runs a handler; an Exception it raises is shown in the exception box and goes no further.
+  void Dispatch(const std::function<void()>& handler);
+  template <class Handler>
+  static Handler Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name);
+
+  int clientWidth_ = 0, clientHeight_ = 0;
+  bool sized_ = false;
+  std::unique_ptr<TImage> image_;
+};
+
+template <class Handler>
+Handler TForm::Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name) {
+  for (const auto& [entryName, handler] : table) {
+    if (std::string(entryName) == name) return handler;
+  }
+  throw Exception(std::string("The form has no published member ") + name);
+}
+
+template <class Form>
+void TForm::LoadDescription(Form& self, const TFormDescription& description, const TPublished<Form>& published) {
+  ApplyProperties(description);
+  const TImageDescription& image = description.Image;
+  image_ = std::make_unique<TImage>();
+  image_->Left = image.Left;
+  image_->Top = image.Top;
+  image_->Width = image.Width;
+  image_->Height = image.Height;
+  self.*Find(published.Fields, image.Name) = image_.get();
+  AlignImage();
+
+  const auto close = Find(published.CloseHandlers, description.OnClose);
+  OnClose = [&self, close](TObject* sender, TCloseAction& action) { (self.*close)(sender, action); };
+  const auto resize = Find(published.NotifyHandlers, description.OnResize);
+  OnResize = [&self, resize](TObject* sender) { (self.*resize)(sender); };
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The real window system: an FLTK window for the main form and FLTK message boxes.
+// Only the files of this folder include FLTK.
+
+#include <memory>
+
+#include "platform/Backend.h"
+
+class FormWindow;
+
+class FltkBackend : public TBackend {
+ public:
+  FltkBackend();
+  ~FltkBackend() override;
+
+  void ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  void CreateWindow(TForm& form) override;
+  void ShowWindow(TForm& form) override;
+  void Repaint(TForm& form) override;
+  void DestroyWindow(TForm& form) override;
+  void HandleEvents() override;
+  void Wake() override;
+
+ private:
+  std::unique_ptr<FormWindow> window_;
+};

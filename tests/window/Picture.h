@@ -1,0 +1,18 @@
+#pragma once
+// Pixels read off a window or out of a PNG file, to compare them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows from the top
+  bool operator==(const Picture& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
+};
+
+Picture ReadPng(const std::string& path);
+void WritePng(const Picture& picture, const std::string& path);

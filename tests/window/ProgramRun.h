@@ -1,0 +1,23 @@
+#pragma once
+// A program started for a test, in a folder of its own, with its end awaited.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class ProgramRun {
+ public:
+  explicit ProgramRun(const std::vector<std::string>& command);
+  ~ProgramRun();  // kills the program if it still runs
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // The exit status, or nothing if the program has not ended within `seconds`.
+  std::optional<int> WaitForExit(double seconds);
+
+ private:
+  pid_t pid_;
+  bool ended_ = false;
+};

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../TestFiles.h"
+#include "ProgramRun.h"
+#include "XDisplay.h"
+#include "XvfbServer.h"
+
+namespace {
+
+const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
+const std::string ErrorCaption = "Ошибка в исходных данных";
+constexpr double Patience = 15;  // seconds; a loaded machine may be slow to start X clients
+
+// The program copied into a folder of its own, so that its data file lies beside it.
+class RealWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = std::make_unique<XvfbServer>(); }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    program_ = folder_.Path() + "/lumivor";
+    std::filesystem::copy_file(LUMIVOR_PROGRAM, program_);
+    display_ = std::make_unique<XDisplay>();
+  }
+
+  Picture ReportChart(int width, int height) const {
+    const std::string png = folder_.Path() + "/report.png";
+    const std::string command = std::string(LUMIVOR_REPORT) + " --size " + std::to_string(width) + "x" +
+                                std::to_string(height) + " --png " + png + " " + folder_.Path() + "/lumivor.txt >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+    return ReadPng(png);
+  }
+
+  static inline std::unique_ptr<XvfbServer> server_;
+  ScratchFolder folder_;
+  std::string program_;
+  std::unique_ptr<XDisplay> display_;
+};
+
+TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
+
+  display_->Resize(window, 640, 360);
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience));
+
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+class DataErrorBox : public RealWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
+  if (GetParam() != nullptr) folder_.Write("lumivor.txt", GetParam());
+  ProgramRun run({program_});
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
+  display_->PressEnter(box);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+}  // namespace

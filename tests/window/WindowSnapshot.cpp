@@ -1,0 +1,31 @@
+// window-snapshot TITLE PNG: waits for the window with this title, saves its client area as
+// PNG, then asks it to close as a window manager would. The run command uses it where there
+// is no screen of its own.
+
+#include <cstdio>
+#include <exception>
+
+#include "Picture.h"
+#include "XDisplay.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: window-snapshot TITLE PNG\n");
+    return 2;
+  }
+  try {
+    XDisplay display;
+    const Window window = display.WaitForWindow(argv[1], 15);
+    if (window == 0) {
+      std::fprintf(stderr, "window-snapshot: no window titled \"%s\"\n", argv[1]);
+      return 1;
+    }
+    display.WaitForSettledPicture(window, 15);
+    WritePng(display.Capture(window), argv[2]);
+    display.RequestClose(window);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "window-snapshot: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The test's own connection to the X server: finds the program's windows by title, reads
+// their pixels, and asks them to resize or close as a window manager would.
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+#include "Picture.h"
+
+
+class XDisplay {
+ public:
+  XDisplay();
+  ~XDisplay();
+  XDisplay(const XDisplay&) = delete;
+  XDisplay& operator=(const XDisplay&) = delete;
+
+  // The viewable top-level window with this title, or 0 when none appears within `seconds`.
+  Window WaitForWindow(const std::string& title, double seconds);
+  // The window's whole client area.
+  Picture Capture(Window window);
+  // True once the window shows exactly `expected`, polled for at most `seconds`.
+  bool WaitForPicture(Window window, const Picture& expected, double seconds);
+  // Waits until the window shows more than one colour and two captures a moment apart
+  // agree: it has drawn and stopped drawing.
+  void WaitForSettledPicture(Window window, double seconds);
+
+  void Resize(Window window, int width, int height);
+  // A press and release of Enter, sent to the window as the keyboard would.
+  void PressEnter(Window window);
+  // The close request a window manager sends for the close button.
+  void RequestClose(Window window);
+
+ private:
+  std::string Title(Window window);
+  Display* display_;
+};

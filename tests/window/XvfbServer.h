@@ -1,0 +1,21 @@
+#pragma once
+// A private X server for the window tests: Xvfb on a free display, which becomes DISPLAY
+// for the test and for the programs it starts.
+
+#include <sys/types.h>
+
+#include <string>
+
+class XvfbServer {
+ public:
+  XvfbServer();
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
