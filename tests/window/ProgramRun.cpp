@@ -15,7 +15,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& command) {
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
-    execv(arguments[0], arguments.data());
+    execvp(arguments[0], arguments.data());
     _exit(127);
   }
 }

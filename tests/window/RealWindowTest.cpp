@@ -56,6 +56,18 @@ TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
+TEST_F(RealWindow, AWholeRunUnderValgrindLosesNoMemoryAndMakesNoError) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  constexpr double ValgrindPatience = 120;
+  ProgramRun run({"valgrind", "--quiet", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect",
+                  "--error-exitcode=99", program_});
+  const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
+}
+
 class DataErrorBox : public RealWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
