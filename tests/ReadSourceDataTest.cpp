@@ -3,39 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "RecordingBackend.h"
-#include "TestFiles.h"
-#include "TestTables.h"
+#include "ProgramBesideScratchFolder.h"
 #include "input/ReadSourceData.h"
 #include "input/SourceMessages.h"
-#include "platform/Application.h"
 #include "platform/MessageBoxFlags.h"
 
 namespace {
 
-class ReadSourceDataTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ResetTablesToProgramStart();
-    savedExeName_ = Application->ExeName;
-    Application->ExeName = folder_.Path() + "/lumivor";
-    Application->SetBackend(&boxes_);
-  }
-  void TearDown() override {
-    Application->SetBackend(nullptr);
-    Application->ExeName = savedExeName_;
-    ResetTablesToProgramStart();
-  }
-
-  ScratchFolder folder_;
-  RecordingBackend boxes_;
-  std::string savedExeName_;
-};
+class ReadSourceDataTest : public ProgramBesideScratchFolder {};
 
 TEST_F(ReadSourceDataTest, ReadsTheFileBesideTheProgram) {
   folder_.Write("lumivor.txt", "3 5\n6 2\n");
   EXPECT_TRUE(ReadSourceData());
-  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_TRUE(backend_.shown.empty());
   EXPECT_EQ(Parts[1].Time[1], 2);
 }
 
@@ -57,7 +37,7 @@ TEST_F(ReadSourceDataTest, ShowsEachFailureInAWarningBox) {
       {"Отрицательное время обработки", "Ошибка в исходных данных", 0x30},
       {"Слишком большое время обработки", "Ошибка в исходных данных", 0x30},
   };
-  EXPECT_EQ(boxes_.shown, expected);
+  EXPECT_EQ(backend_.shown, expected);
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordingBackend.h"
-#include "TestFiles.h"
+#include "ProgramBesideScratchFolder.h"
 #include "TestTables.h"
 #include "app/Lumivor_U.h"
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/WinMain.h"
 
@@ -31,29 +29,16 @@ int CountOperations() {
 }
 
 // One whole run of the program, window and message boxes recorded instead of shown.
-class WholeRun : public testing::Test {
+class WholeRun : public ProgramBesideScratchFolder {
  protected:
-  void SetUp() override {
-    ResetTablesToProgramStart();
-    savedExeName_ = Application->ExeName;
-    Application->ExeName = folder_.Path() + "/lumivor";
-    Application->SetBackend(&backend_);
-  }
   void TearDown() override {
-    Application->DestroyComponents();
-    Application->SetBackend(nullptr);
-    Application->ExeName = savedExeName_;
+    ProgramBesideScratchFolder::TearDown();
     Form1 = nullptr;
-    ResetTablesToProgramStart();
   }
 
   int Run() { return WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL); }
   void WriteSampleData() const { folder_.Write("lumivor.txt", "5 3 4 3 9\n2 6 4 7 3\n"); }
   const TBitmap& Chart() const { return *Form1->Image1->Picture(); }
-
-  ScratchFolder folder_;
-  RecordingBackend backend_;
-  std::string savedExeName_;
 };
 
 TEST_F(WholeRun, AFailedReadShowsItsBoxFirstThenTheEmptyFrameOnceAndEnds) {
