@@ -1,6 +1,9 @@
 // The start-up code: puts the FLTK window system behind the application object, runs the
 // program's WinMain and destroys the forms once it has returned.
 
+#include <cstdio>
+#include <exception>
+
 #include "platform/Application.h"
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
@@ -8,7 +11,14 @@
 int main() {
   FltkBackend backend;
   Application->SetBackend(&backend);
-  const int exitCode = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  int exitCode = 1;
+  try {
+    exitCode = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  } catch (const std::exception& error) {
+    // WinMain shows the program's own exceptions; anything else (such as memory running
+    // out) ends the program here, with a word on why.
+    std::fprintf(stderr, "lumivor: %s\n", error.what());
+  }
   Application->DestroyComponents();
   Application->SetBackend(nullptr);
   return exitCode;
