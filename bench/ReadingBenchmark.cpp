@@ -1,0 +1,124 @@
+// The reader's scan of a data file against the floor of a plain fread loop over the same
+// file, for two files of 100 MB that the reader reads to their end: comment lines, and long
+// lines of numbers. Both files are written to a scratch folder and removed afterwards.
+//
+// A file whose lines held plain numbers would end the reading at its third data line, a few
+// bytes in. So after the two data lines of the sample, the long lines hold numbers marked as
+// "#4711 #1234 …": the scan walks every character of every 78-character input line and starts
+// a conversion at every space, as for plain numbers, and the mark ends each one before it
+// counts as a value. The marks are laid out so that every input line the reader cuts from a
+// long line begins with one: a cut through a number would make its digits a value.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "SideBySide.h"
+#include "input/SourceFile.h"
+#include "model/Tables.h"
+
+namespace {
+
+constexpr std::size_t FileSize = 100u << 20;
+constexpr char DataLines[] = "5 3 4 3 9\n2 6 4 7 3\n";
+
+std::string CommentLine() { return "; Processing times in minutes, measured on the shop floor in week 12.\n"; }
+
+constexpr int InputLinesPerLongLine = 13;
+constexpr int NumbersPerInputLine = 13;  // "#dddd " 13 times: 78 characters
+
+std::string LongLineOfMarkedNumbers() {
+  std::string line;
+  for (int i = 0; i < InputLinesPerLongLine * NumbersPerInputLine; ++i) line += "#" + std::to_string(1000 + i * 7919 % 9000) + " ";
+  line.back() = '\n';
+  return line;
+}
+
+// The data lines, then `line` again and again up to FileSize.
+void WriteFile(const std::string& path, const std::string& line) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+  std::fputs(DataLines, file);
+  std::string block;
+  while (block.size() < (1u << 20)) block += line;
+  for (std::size_t written = sizeof DataLines - 1; written < FileSize; written += block.size()) {
+    std::fwrite(block.data(), 1, block.size(), file);
+  }
+  std::fclose(file);
+}
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-reading-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    path_ = pattern;
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  std::string File(const char* name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+void ScanFile(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    if (const char* failure = LoadSourceFile(path)) {
+      state.SkipWithError(failure);
+      break;
+    }
+  }
+  if (Parts[0].Time[0] != 5 || Parts[4].Time[1] != 3) state.SkipWithError("the data lines were not read");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+void FreadLoop(benchmark::State& state, const std::string& path) {
+  static unsigned char buffer[1 << 16];  // the reader's own buffer size
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::size_t total = 0;
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file)) total += count;
+    std::fclose(file);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+struct Case {
+  const char* name;
+  std::string line;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ScratchFolder folder;
+  const Case cases[] = {{"comments", CommentLine()}, {"numbers", LongLineOfMarkedNumbers()}};
+  for (const Case& c : cases) {
+    const std::string path = folder.File(c.name);
+    WriteFile(path, c.line);
+    benchmark::RegisterBenchmark((std::string("scan/") + c.name).c_str(), ScanFile, path)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("fread/") + c.name).c_str(), FreadLoop, path)->Unit(benchmark::kMillisecond);
+  }
+  const auto medians = RunSideBySide(argc, argv);
+  for (const Case& c : cases) {
+    const auto scan = medians.find(std::string("scan/") + c.name);
+    const auto fread = medians.find(std::string("fread/") + c.name);
+    if (scan == medians.end() || fread == medians.end()) continue;  // left out by a filter
+    const double megabytes = static_cast<double>(std::filesystem::file_size(folder.File(c.name))) / 1e6;
+    std::printf("reading %s: scan %.0f MB/s, fread %.0f MB/s\n", c.name, megabytes / scan->second,
+                megabytes / fread->second);
+    PrintRatio(std::string("reading-") + c.name, fread->second / scan->second, ">=", 0.5);
+  }
+  return 0;
+}

@@ -1,0 +1,96 @@
+// The chart's redraw against the floor of one pass over the same bitmap: a bare FillRect.
+// Both sides draw on a picture that already has its size, as at every redraw but the first.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "SideBySide.h"
+#include "chart/GanttChart.h"
+#include "input/SourceFile.h"
+#include "model/Tables.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "schedule/Schedule.h"
+
+namespace {
+
+struct ChartSize {
+  int width;
+  int height;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+constexpr ChartSize Sizes[] = {{858, 457}, {1920, 1080}, {3840, 2160}};
+
+struct Schedule {
+  const char* name;
+  const char* dataFile;
+};
+
+constexpr Schedule Schedules[] = {{"sample", LUMIVOR_SAMPLE_DATA}, {"nine-parts", LUMIVOR_NINE_PARTS_DATA}};
+
+// The tables as the main window leaves them once it has read its data file.
+void LoadSchedule(const char* dataFile) {
+  ReleaseMachineLines();
+  RowCount = 1;
+  Makespan = 1;
+  if (const char* failure = LoadSourceFile(dataFile)) {
+    std::fprintf(stderr, "%s: %s\n", dataFile, failure);
+    std::exit(1);
+  }
+  BuildSchedule();
+}
+
+void RedrawChart(benchmark::State& state, const Schedule& schedule, ChartSize size) {
+  LoadSchedule(schedule.dataFile);
+  TImage image;
+  image.Width = size.width;
+  image.Height = size.height;
+  const TRect client{0, 0, size.width, size.height};
+  DrawGanttChart(image, client);  // sizes the picture and rasterises the glyphs once
+  for (auto _ : state) {
+    DrawGanttChart(image, client);
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillBitmap(benchmark::State& state, ChartSize size) {
+  TBitmap bitmap(size.width, size.height);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Brush.Color = clGray;
+  for (auto _ : state) {
+    canvas.FillRect(TRect{0, 0, size.width, size.height});
+    benchmark::ClobberMemory();
+  }
+}
+
+std::string ChartName(const Schedule& schedule, ChartSize size) {
+  return std::string("chart/") + schedule.name + "/" + size.Name();
+}
+std::string FillName(ChartSize size) { return "fill/" + size.Name(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const ChartSize size : Sizes) {
+    benchmark::RegisterBenchmark(FillName(size).c_str(), FillBitmap, size)->Unit(benchmark::kMicrosecond);
+    for (const Schedule& schedule : Schedules) {
+      benchmark::RegisterBenchmark(ChartName(schedule, size).c_str(), RedrawChart, schedule, size)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  const auto medians = RunSideBySide(argc, argv);
+  for (const ChartSize size : Sizes) {
+    for (const Schedule& schedule : Schedules) {
+      const auto chart = medians.find(ChartName(schedule, size));
+      const auto fill = medians.find(FillName(size));
+      if (chart == medians.end() || fill == medians.end()) continue;  // left out by a filter
+      PrintRatio("redraw-" + std::string(schedule.name) + "-" + size.Name(), chart->second / fill->second, "<=", 1.2);
+    }
+  }
+  ReleaseMachineLines();
+  return 0;
+}

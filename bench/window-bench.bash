@@ -1,0 +1,32 @@
+# What the window's benchmark scripts share; sourced, with $build set to the build folder.
+# Starts a private Xvfb (one 24-bit screen, no window manager) for the script's lifetime,
+# lays the measuring program out beside the sample data, and offers medians and ratio lines.
+
+bench_programs=$build/bench
+scratch=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+# Xvfb writes its display number once it takes clients.
+for _ in $(seq 200); do
+  grep -q '^[0-9]' "$scratch/display" && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+# The program reads the data file named after itself, beside it.
+program=$scratch/lumivor
+cp "$bench_programs/lumivor-measured" "$program"
+cp "$(dirname "${BASH_SOURCE[0]}")/../data/lumivor.txt" "$scratch/lumivor.txt"
+floor=$bench_programs/minimal-x11-client
+
+# A desktop's locale, in which an X input method reads the locale's compose tables.
+export LC_ALL=C.UTF-8
+
+# The median of the numbers on standard input, one a line.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# ratio NAME NUMERATOR DENOMINATOR COMPARISON TARGET: the line bench/run judges.
+ratio() { awk -v n="$1" -v a="$2" -v b="$3" -v c="$4" -v t="$5" 'BEGIN { printf "ratio %s %.3f %s %s\n", n, a / b, c, t }'; }

@@ -1,0 +1,75 @@
+// The program with a start-up for measuring it, in place of the shipped StartUp.cpp: the same
+// application, form, chart and FLTK backend, with a message loop that writes "shown" on
+// standard output once the first chart is on screen and then ends the program. Run as
+// "lumivor-measured resize N", it then resizes its window N times through ResizeSizes, from
+// outside as a window manager does, and writes the mean time per resize (the chart redrawn
+// and on screen) in milliseconds instead.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <cstdlib>
+#include <string>
+
+#include "ResizeSizes.h"
+#include "platform/Application.h"
+#include "platform/WinMain.h"
+#include "platform/fltk/FltkBackend.h"
+
+namespace {
+
+// Handles events until the window has the size and has drawn all it has to draw, then waits
+// until the X server has carried the drawing out. FLTK draws a new or enlarged window only
+// once the server has exposed it.
+void WaitUntilShown(Fl_Window& window, int width, int height) {
+  for (;;) {
+    const bool exposed = !Fl_X::i(&window)->wait_for_expose;
+    if (window.w() == width && window.h() == height && exposed && !window.damage()) break;
+    if (exposed && window.damage()) {
+      Fl::flush();
+    } else {
+      Fl::wait();
+    }
+  }
+  XSync(fl_display, False);
+}
+
+class MeasuringBackend : public FltkBackend {
+ public:
+  explicit MeasuringBackend(int resizes) : resizes_(resizes) {}
+
+  // The message loop's first turn, right after the main window was shown: measures, then
+  // asks the loop to end.
+  void HandleEvents() override {
+    Fl_Window& window = *Fl::first_window();
+    WaitUntilShown(window, FirstWidth, FirstHeight);
+    if (resizes_ == 0) {
+      PrintShown();
+    } else {
+      const BenchClock::time_point start = BenchClock::now();
+      for (int step = 0; step < resizes_; ++step) {
+        const WindowSize size = ResizeSizes[step % ResizeSizeCount];
+        XResizeWindow(fl_display, fl_xid(&window), size.width, size.height);
+        WaitUntilShown(window, size.width, size.height);
+      }
+      PrintTimePerResize(start, resizes_);
+    }
+    Application->Terminate();
+  }
+
+ private:
+  int resizes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int resizes = argc == 3 && std::string(argv[1]) == "resize" ? std::atoi(argv[2]) : 0;
+  MeasuringBackend backend(resizes);
+  Application->SetBackend(&backend);
+  const int exitCode = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  Application->DestroyComponents();
+  Application->SetBackend(nullptr);
+  return exitCode;
+}
