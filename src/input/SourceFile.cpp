@@ -49,11 +49,17 @@ const char* CheckTimes() {
 }  // namespace
 
 const char* LoadSourceFile(const std::string& path) {
-  ResetTables();
   const File file = OpenDataFile(path);
-  if (!file) return FileNotFoundMessage;
+  if (!file) {
+    ResetTables();
+    return FileNotFoundMessage;
+  }
+  return LoadSourceStream(file.get());
+}
 
-  SourceLineReader reader(file.get());
+const char* LoadSourceStream(std::FILE* file) {
+  ResetTables();
+  SourceLineReader reader(file);
   char line[MaxInputLine];
   int dataLines = 0;
   while (const int length = reader.ReadLine(line)) {

@@ -2,6 +2,7 @@
 // Reads a source data file of any name into the part table. Shows no message box:
 // the window's reader and the report both build on this.
 
+#include <cstdio>
 #include <string>
 
 // Resets the part table and all ten machine lines, then reads the file at `path`: the first
@@ -9,3 +10,7 @@
 // success, otherwise the text that tells the user what is wrong; the table then holds what
 // was stored before the failure.
 const char* LoadSourceFile(const std::string& path);
+
+// The same reading from a file already open for reading, from its current position to its
+// end: resets the tables, reads, and leaves the file open.
+const char* LoadSourceStream(std::FILE* file);

@@ -1,0 +1,114 @@
+// Feeds any bytes to the program as its source data file, as a fresh run would: reads them
+// with the program's own reader, builds the schedule when the reading succeeds, draws the
+// chart at the size the input gives, and stops on the first rule that does not hold.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BestMakespan.h"
+#include "FuzzInput.h"
+#include "TableInvariants.h"
+#include "TestTables.h"
+#include "chart/GanttChart.h"
+#include "input/SourceFile.h"
+#include "platform/Colors.h"
+#include "schedule/Schedule.h"
+
+namespace {
+
+constexpr int MaxPartsForBruteForce = 7;  // 5040 orders: quick enough for every input
+
+// Ends the run; libFuzzer keeps the input that broke the rule.
+void Require(bool holds, const char* rule) {
+  if (holds) return;
+  std::fprintf(stderr, "broken rule: %s\n", rule);
+  std::abort();
+}
+
+bool Read(const FuzzInput& input) {
+  static const uint8_t nothing = 0;
+  std::FILE* file = fmemopen(const_cast<uint8_t*>(input.FileSize ? input.File : &nothing), input.FileSize, "rb");
+  Require(file != nullptr, "the input opens as a file");
+  const bool succeeded = LoadSourceStream(file) == nullptr;
+  std::fclose(file);
+  return succeeded;
+}
+
+void CheckReading(bool succeeded) {
+  Require(RowCount == 1 && Makespan == 1, "the reading leaves RowCount and Makespan at 1");
+  for (const TMachine& line : Machines) {
+    Require(line.Idle && line.First == nullptr && line.Last == nullptr, "the reading leaves every line idle and empty");
+  }
+  bool dataEnded = false;
+  for (const TPart& part : Parts) {
+    Require(part.Stage == 0 || part.Stage == 4, "the reading leaves every Stage at 0 or 4");
+    // Values go to slots 0, 1, … in turn: a slot with data after one without means the
+    // value counter went astray.
+    Require(!(dataEnded && part.Stage == 0), "the slots with data come first");
+    dataEnded = dataEnded || part.Stage == 4;
+    Require(part.Stage == 0 || (part.Time[0] == 0 && part.Time[1] == 0), "a slot without data keeps both times 0");
+    if (succeeded) Require(part.Time[0] >= 0 && part.Time[1] >= 0, "no time is negative after a successful reading");
+  }
+  if (succeeded) Require(Parts[PartCapacity - 1].Stage == 4, "slot 9 has no data after a successful reading");
+}
+
+FlowShop PartsWithData() {
+  FlowShop shop;
+  for (const TPart& part : Parts) {
+    if (part.Stage == 0) shop.emplace_back(part.Time[0], part.Time[1]);
+  }
+  return shop;
+}
+
+bool AllTimesPositive(const FlowShop& shop) {
+  for (const auto& [machine1, machine2] : shop) {
+    if (machine1 <= 0 || machine2 <= 0) return false;
+  }
+  return true;
+}
+
+void CheckSchedule(const FlowShop& shop) {
+  const std::string violation = FirstTableViolation();
+  Require(violation.empty(), violation.c_str());
+  if (!shop.empty() && shop.size() <= MaxPartsForBruteForce && AllTimesPositive(shop)) {
+    Require(Makespan == BestMakespan(shop), "with positive times the makespan is the best over all orders");
+  }
+}
+
+void CheckDrawing(int width, int height) {
+  const int32_t rowCount = RowCount;
+  const int32_t makespan = Makespan;
+  TImage image;
+  image.Width = width;
+  image.Height = height;
+  DrawGanttChart(image, TRect{0, 0, width, height});
+
+  Require(RowCount == rowCount && Makespan == makespan, "the chart changes no table");
+  const TBitmap& picture = *image.Picture();
+  Require(picture.Width() == width && picture.Height() == height, "the picture has the image's size");
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const TColor pixel = picture.Pixels()[i];
+    Require(pixel == clGray || pixel == clWhite || pixel == clFuchsia, "every pixel is background, line or text");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const FuzzInput input = SplitFuzzInput(data, size);
+  ResetTablesToProgramStart();
+  RowCount = Makespan = 1;  // as the main window sets them before the reading
+
+  const bool read = Read(input);
+  CheckReading(read);
+  if (read) {
+    const FlowShop shop = PartsWithData();
+    BuildSchedule();
+    CheckSchedule(shop);
+  }
+  CheckDrawing(input.Width, input.Height);
+  ResetTablesToProgramStart();
+  return 0;
+}
