@@ -18,6 +18,22 @@ int64_t RoundedShare(int64_t total, int64_t share, int64_t steps) {
   return static_cast<int64_t>((twice + (total < 0 ? -steps : steps)) / (static_cast<__int128>(2) * steps));
 }
 
+// Paints the glyph's inked pixels with its mask's top-left corner at (left, top), clipped to
+// the bitmap once for the whole mask rather than pixel by pixel.
+void PaintInk(TBitmap& bitmap, const TGlyph& glyph, int64_t left, int64_t top, TColor color) {
+  const int64_t firstRow = std::max<int64_t>(0, -top);
+  const int64_t endRow = std::min<int64_t>(glyph.Rows, bitmap.Height() - top);
+  const int64_t firstColumn = std::max<int64_t>(0, -left);
+  const int64_t endColumn = std::min<int64_t>(glyph.Width, bitmap.Width() - left);
+  for (int64_t row = firstRow; row < endRow; ++row) {
+    const uint8_t* ink = glyph.Ink.data() + row * glyph.Width;
+    uint32_t* pixels = bitmap.ScanLine(static_cast<int>(top + row));
+    for (int64_t column = firstColumn; column < endColumn; ++column) {
+      if (ink[column]) pixels[left + column] = color;
+    }
+  }
+}
+
 }  // namespace
 
 void TCanvas::Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text) const {
@@ -68,6 +84,15 @@ void TCanvas::LineTo(int x, int y) {
   const int minor = 1 - major;
   const int64_t steps = std::llabs(delta[major]);
   const int64_t direction = delta[major] < 0 ? -1 : 1;
+  // A level or upright line, the only kinds the chart draws, is a fill one pixel wide.
+  if (delta[minor] == 0) {
+    int64_t start[2] = {from[0], from[1]};
+    start[major] = direction > 0 ? from[major] : from[major] - steps + 1;
+    int64_t end[2] = {start[0] + 1, start[1] + 1};
+    end[major] = start[major] + steps;
+    Fill(start[0], start[1], end[0], end[1], Pen.Color);
+    return;
+  }
   const int64_t first = std::max<int64_t>(0, direction > 0 ? -from[major] : from[major] - (size[major] - 1));
   const int64_t last = std::min<int64_t>(steps - 1, direction > 0 ? size[major] - 1 - from[major] : from[major]);
   for (int64_t step = first; step <= last; ++step) {
@@ -97,13 +122,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   int64_t pen = x;
   for (std::size_t position = 0; position < text.size();) {
     const TGlyph& glyph = face.Glyph(NextCodePoint(text, position));
-    for (int row = 0; row < glyph.Rows; ++row) {
-      for (int column = 0; column < glyph.Width; ++column) {
-        if (glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column]) {
-          Plot(pen + glyph.Left + column, baseline - glyph.Top + row, Font.Color);
-        }
-      }
-    }
+    PaintInk(bitmap_, glyph, pen + glyph.Left, baseline - glyph.Top, Font.Color);
     pen += glyph.Advance;
   }
   penX_ = Wrapped(x + width);

@@ -82,6 +82,12 @@ TGlyphFace& TGlyphFace::Default() {
 }
 
 const TGlyph& TGlyphFace::Glyph(char32_t code) {
+  if (code >= asciiGlyphs_.size()) return Rasterised(code);
+  if (asciiGlyphs_[code] == nullptr) asciiGlyphs_[code] = &Rasterised(code);
+  return *asciiGlyphs_[code];
+}
+
+const TGlyph& TGlyphFace::Rasterised(char32_t code) {
   const auto known = glyphs_.find(code);
   if (known != glyphs_.end()) return known->second;
 

@@ -2,6 +2,7 @@
 // The face in which canvases draw their texts, and its glyphs as monochrome masks,
 // rasterised once and kept. Knows nothing of canvases or bitmaps.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,9 +39,13 @@ class TGlyphFace {
   const TGlyph& Glyph(char32_t code);
 
  private:
+  const TGlyph& Rasterised(char32_t code);
+
   struct FreeTypeFace;
   std::unique_ptr<FreeTypeFace> face_;
   int ascent_ = 0;
   int descent_ = 0;
   std::unordered_map<char32_t, TGlyph> glyphs_;
+  // The chart's texts are digits: their glyphs are found without hashing at every redraw.
+  std::array<const TGlyph*, 128> asciiGlyphs_{};
 };
