@@ -32,13 +32,33 @@ bool ConvertNumber(const char* text, int32_t* value) {
   return true;
 }
 
+namespace {
+
+// The scan ends at the line's first semicolon or NUL: its length up to there, found at once
+// rather than tested at every character, since most lines of a long file are comments.
+std::size_t ScannedLength(const char* line, std::size_t length) {
+  if (const void* semicolon = std::memchr(line, ';', length)) length = static_cast<const char*>(semicolon) - line;
+  if (const void* nul = std::memchr(line, '\0', length)) length = static_cast<const char*>(nul) - line;
+  return length;
+}
+
+// What ConvertNumber needs after its optional white space: a sign or a digit.
+bool MayStartNumber(char c) { return IsDigit(c) || c == '-' || c == '+' || IsConversionSpace(c); }
+
+}  // namespace
+
 int ScanInputLine(const char* line, int length, int32_t* values, int capacity) {
-  char spaced[1 + MaxInputLine + 1] = {' '};
-  std::memcpy(spaced + 1, line, static_cast<std::size_t>(length));
+  // Only the part before the end is copied, behind the space put in front of every line;
+  // a conversion stops at the NUL after it as it would at the semicolon or NUL it stands for.
+  const std::size_t scanned = ScannedLength(line, static_cast<std::size_t>(length));
+  char spaced[1 + MaxInputLine + 1];
+  spaced[0] = ' ';
+  std::memcpy(spaced + 1, line, scanned);
+  spaced[1 + scanned] = '\0';
 
   int found = 0;
-  for (const char* c = spaced; *c != '\0' && *c != ';' && found < capacity; ++c) {
-    if (*c != ' ' || c[1] == ' ') continue;
+  for (const char* c = spaced; *c != '\0' && found < capacity; ++c) {
+    if (*c != ' ' || c[1] == ' ' || !MayStartNumber(c[1])) continue;
     if (ConvertNumber(c + 1, &values[found])) ++found;
   }
   return found;

@@ -19,10 +19,16 @@ class SourceLineReader {
 
  private:
   bool Refill();
+  // Where the next carriage return and the next Ctrl-Z at or after `position_` stand in the
+  // buffer (`length_` when there is none): the characters before both are copied as they are.
+  std::size_t NextControl() const { return nextCarriageReturn_ < nextCtrlZ_ ? nextCarriageReturn_ : nextCtrlZ_; }
+  std::size_t Find(unsigned char c) const;
 
   std::FILE* file_;
   unsigned char buffer_[1 << 16];
   std::size_t position_ = 0;
   std::size_t length_ = 0;
+  std::size_t nextCarriageReturn_ = 0;
+  std::size_t nextCtrlZ_ = 0;
   bool ended_ = false;
 };
