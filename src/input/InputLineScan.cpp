@@ -37,6 +37,7 @@ namespace {
 // The scan ends at the line's first semicolon or NUL: its length up to there, found at once
 // rather than tested at every character, since most lines of a long file are comments.
 std::size_t ScannedLength(const char* line, std::size_t length) {
+  if (length == 0 || line[0] == ';') return 0;  // a comment line, without a call
   if (const void* semicolon = std::memchr(line, ';', length)) length = static_cast<const char*>(semicolon) - line;
   if (const void* nul = std::memchr(line, '\0', length)) length = static_cast<const char*>(nul) - line;
   return length;
