@@ -52,11 +52,9 @@ void TCanvas::Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TCo
   right = std::clamp<int64_t>(right, 0, width);
   top = std::clamp<int64_t>(top, 0, height);
   bottom = std::clamp<int64_t>(bottom, 0, height);
-  if (left >= right) return;
-  for (int64_t y = top; y < bottom; ++y) {
-    uint32_t* row = bitmap_.ScanLine(static_cast<int>(y));
-    std::fill(row + left, row + right, color);
-  }
+  if (left >= right || top >= bottom) return;
+  uint32_t* row = bitmap_.ScanLine(static_cast<int>(top));
+  for (int64_t y = top; y < bottom; ++y, row += width) std::fill(row + left, row + right, color);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
