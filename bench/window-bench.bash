@@ -6,15 +6,24 @@ bench_programs=$build/bench
 scratch=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-# Xvfb writes its display number once it takes clients.
-for _ in $(seq 200); do
-  grep -q '^[0-9]' "$scratch/display" && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
+# A display number of its own, far from the low ones that other servers of the machine
+# take first; Xvfb writes it to the display file once it takes clients.
+start_xvfb() {
+  : >"$scratch/display"
+  Xvfb ":$1" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  xvfb=$!
+  while kill -0 "$xvfb" 2>/dev/null; do
+    grep -q '^[0-9]' "$scratch/display" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+for _ in 1 2 3 4 5; do
+  display=$((200 + RANDOM % 800))
+  start_xvfb "$display" && break
 done
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+grep -q '^[0-9]' "$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
 
 # The program reads the data file named after itself, beside it.
 program=$scratch/lumivor
