@@ -47,13 +47,10 @@ class MeasuringBackend : public FltkBackend {
     if (resizes_ == 0) {
       PrintShown();
     } else {
-      const BenchClock::time_point start = BenchClock::now();
-      for (int step = 0; step < resizes_; ++step) {
-        const WindowSize size = ResizeSizes[step % ResizeSizeCount];
+      TimeResizes(resizes_, [&window](WindowSize size) {
         XResizeWindow(fl_display, fl_xid(&window), size.width, size.height);
         WaitUntilShown(window, size.width, size.height);
-      }
-      PrintTimePerResize(start, resizes_);
+      });
     }
     Application->Terminate();
   }

@@ -63,14 +63,11 @@ int main(int argc, char** argv) {
   if (resizes == 0) {
     PrintShown();
   } else {
-    const BenchClock::time_point start = BenchClock::now();
-    for (int step = 0; step < resizes; ++step) {
-      const WindowSize size = ResizeSizes[step % ResizeSizeCount];
+    TimeResizes(resizes, [&client](WindowSize size) {
       XResizeWindow(client.display, client.window, size.width, size.height);
       WaitFor(client, ConfigureNotify);
       FillAndPut(client, size.width, size.height);
-    }
-    PrintTimePerResize(start, resizes);
+    });
   }
   XCloseDisplay(client.display);
   return 0;

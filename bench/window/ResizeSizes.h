@@ -19,11 +19,14 @@ struct WindowSize {
 constexpr WindowSize ResizeSizes[] = {{1280, 720}, {640, 360}, {1600, 900}, {858, 457}, {1024, 576}};
 constexpr int ResizeSizeCount = sizeof ResizeSizes / sizeof ResizeSizes[0];
 
-using BenchClock = std::chrono::steady_clock;
-
-// The line a resize run ends with: the mean time per resize in milliseconds.
-inline void PrintTimePerResize(BenchClock::time_point start, int resizes) {
-  const std::chrono::duration<double, std::milli> elapsed = BenchClock::now() - start;
+// Resizes `resizes` times through ResizeSizes, `resize(size)` returning once the picture at
+// that size is on screen, and writes the line a resize run ends with: the mean time per
+// resize in milliseconds.
+template <class Resize>
+void TimeResizes(int resizes, Resize resize) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = 0; step < resizes; ++step) resize(ResizeSizes[step % ResizeSizeCount]);
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
   std::printf("%.4f\n", elapsed.count() / resizes);
   std::fflush(stdout);
 }
