@@ -4,9 +4,9 @@
 //
 // A file whose lines held plain numbers would end the reading at its third data line, a few
 // bytes in. So after the two data lines of the sample, the long lines hold numbers marked as
-// "#4711 #1234 …": the scan walks every character of every 78-character input line and starts
-// a conversion at every space, as for plain numbers, and the mark ends each one before it
-// counts as a value. The marks are laid out so that every input line the reader cuts from a
+// "#4711 #1234 …": the scan walks every character of every 78-character input line and looks
+// for a number after every space, as for plain numbers, and the mark keeps each from counting
+// as a value. The marks are laid out so that every input line the reader cuts from a
 // long line begins with one: a cut through a number would make its digits a value.
 
 #include <benchmark/benchmark.h>
