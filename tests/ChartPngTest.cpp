@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <string>
 #include <vector>
 
+#include "Picture.h"
 #include "TestFiles.h"
 #include "platform/Bitmap.h"
 #include "report/ChartPng.h"
@@ -19,17 +19,10 @@ TEST(ChartPng, HoldsTheBitmapPixelByPixel) {
   std::string error;
   ASSERT_TRUE(WritePng(bitmap, path, error)) << error;
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
-  EXPECT_EQ(image.width, 3u);
-  EXPECT_EQ(image.height, 2u);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    EXPECT_EQ(uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2], pixels[i]) << i;
-  }
+  const Picture picture = ReadPng(path);
+  EXPECT_EQ(picture.width, 3);
+  EXPECT_EQ(picture.height, 2);
+  EXPECT_EQ(picture.pixels, pixels);
 }
 
 TEST(ChartPng, SaysWhyAFileCannotBeWritten) {

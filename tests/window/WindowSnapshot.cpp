@@ -2,11 +2,14 @@
 // PNG, then asks it to close as a window manager would. The run command uses it where there
 // is no screen of its own.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 
-#include "Picture.h"
 #include "XDisplay.h"
+#include "platform/Bitmap.h"
+#include "report/ChartPng.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -21,7 +24,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     display.WaitForSettledPicture(window, 15);
-    WritePng(display.Capture(window), argv[2]);
+    const Picture picture = display.Capture(window);
+    TBitmap bitmap(picture.width, picture.height);
+    std::copy(picture.pixels.begin(), picture.pixels.end(), bitmap.ScanLine(0));
+    std::string error;
+    if (!WritePng(bitmap, argv[2], error)) {
+      std::fprintf(stderr, "window-snapshot: %s\n", error.c_str());
+      return 1;
+    }
     display.RequestClose(window);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "window-snapshot: %s\n", error.what());

@@ -14,5 +14,5 @@ struct Picture {
   }
 };
 
+// Reads a PNG file, such as one that lumivor-report wrote.
 Picture ReadPng(const std::string& path);
-void WritePng(const Picture& picture, const std::string& path);
