@@ -1,6 +1,6 @@
 #include "chart/ChartArithmetic.h"
 
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,11 +16,11 @@ float SingleQuotient(int32_t dividend, int32_t divisor) {
 }
 
 int32_t Truncated(Exact value) {
-  const Exact whole = std::trunc(value);
-  if (!(whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max())) {
-    return std::numeric_limits<int32_t>::min();
-  }
-  return static_cast<int32_t>(whole);
+  // The whole part lies within 32 bits exactly when the value lies strictly between these.
+  constexpr Exact Below = Exact{std::numeric_limits<int32_t>::min()} - 1;
+  constexpr Exact Above = Exact{std::numeric_limits<int32_t>::max()} + 1;
+  if (!(value > Below && value < Above)) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);  // the conversion truncates
 }
 
 int32_t Plus(int32_t a, int32_t b) { return Wrapped(int64_t{a} + b); }

@@ -9,6 +9,7 @@
 #include "platform/CanvasObserver.h"
 #include "platform/Colors.h"
 #include "platform/Rect.h"
+#include "platform/TextCells.h"
 
 class TBitmap;
 
@@ -48,11 +49,11 @@ class TCanvas {
 
  private:
   void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {}) const;
-  void Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color);
   void Plot(int64_t x, int64_t y, TColor color);
 
   TBitmap& bitmap_;
   int penX_ = 0;
   int penY_ = 0;
   TCanvasObserver* observer_ = nullptr;
+  TTextCells textCells_;
 };
