@@ -19,6 +19,7 @@
 
 #include "SideBySide.h"
 #include "input/SourceFile.h"
+#include "input/SourceLineReader.h"
 #include "model/Tables.h"
 
 namespace {
@@ -83,7 +84,7 @@ void ScanFile(benchmark::State& state, const std::string& path) {
 }
 
 void FreadLoop(benchmark::State& state, const std::string& path) {
-  static unsigned char buffer[1 << 16];  // the reader's own buffer size
+  static unsigned char buffer[1 << 16];  // large reads: as few calls into the system as is usual
   for (auto _ : state) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     std::size_t total = 0;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "input/InputLineScan.h"
+#include "input/LineClasses.h"
+#include "input/SourceLineReader.h"
 
 namespace {
 
@@ -55,5 +58,49 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"ManyLeadingZerosDoNotOverflow", "000000000000000000000000000000042", {42}},
         ScanCase{"StopsAtCapacity", "1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
     [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+
+// Chunks of the characters the classes tell apart and their neighbours.
+TEST(LineClasses, SixteenAtATimeAgreesWithOneAtATime) {
+  const std::string alphabet = std::string(" ;+-09/:*,.#ax\t\n\r\x0b\x0c\x08\x0e\x1a\x80\xff") + '\0';
+  std::mt19937 random(20261215);
+  for (int round = 0; round < 20000; ++round) {
+    char chunk[ChunkLength];
+    for (char& c : chunk) c = alphabet[random() % alphabet.size()];
+    const ChunkClasses vector = ClassifyChunk(chunk);
+    const ChunkClasses reference = ClassifyChunkByCharacter(chunk);
+    ASSERT_EQ(vector.spaces, reference.spaces);
+    ASSERT_EQ(vector.starts, reference.starts);
+    ASSERT_EQ(vector.ends, reference.ends);
+    ASSERT_EQ(LineFeedsIn(chunk), LineFeedsInByCharacter(chunk));
+  }
+}
+
+// The scan's rule one character at a time: a space in front, the line cut at its first
+// semicolon or NUL, and a conversion tried after every space not followed by another.
+std::vector<int32_t> ScanByCharacter(const std::string& line) {
+  std::string spaced = " " + line.substr(0, line.find_first_of(std::string(";\0", 2)));
+  std::vector<int32_t> values;
+  for (std::size_t i = 0; i + 1 < spaced.size() && values.size() < 10; ++i) {
+    int32_t value;
+    if (spaced[i] == ' ' && spaced[i + 1] != ' ' &&
+        ConvertNumber(spaced.data() + i + 1, spaced.data() + spaced.size(), &value)) {
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+// Lines of every length, so that every way a line falls into chunks is met.
+TEST(InputLineScan, AgreesWithTheRuleOneCharacterAtATime) {
+  const std::string alphabet = std::string("      ;+-0123456789#a\t\n") + '\0';
+  std::mt19937 random(151226);
+  for (int round = 0; round < 300; ++round) {
+    for (int length = 0; length <= MaxInputLine; ++length) {
+      std::string line(static_cast<std::size_t>(length), ' ');
+      for (char& c : line) c = alphabet[random() % (round % 2 == 0 ? alphabet.size() - 1 : alphabet.size())];
+      ASSERT_EQ(Scan(line), ScanByCharacter(line)) << "'" << line << "'";
+    }
+  }
+}
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The reader's input lines wherever a line feed, carriage return or Ctrl-Z falls: at the
-// 78-character limit and at the edge of the 64 KiB that the reader takes from the file at a
-// time, where it copies runs of characters at once.
+// 78-character limit and at the edge of the block that the reader takes from the file at a
+// time, where it hands out lines in place or gathers them.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t ReadBlock = 1 << 16;
+constexpr std::size_t ReadBlock = SourceLineReader::BufferSize;
 
 // The rules one character at a time: a carriage return is dropped, a Ctrl-Z ends the
 // content, and an input line ends after its line feed or its 78th character.
@@ -33,8 +33,8 @@ std::vector<std::string> ReaderInputLines(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   SourceLineReader reader(file);
   std::vector<std::string> lines;
-  char line[MaxInputLine];
-  while (const int length = reader.ReadLine(line)) lines.emplace_back(line, length);
+  const char* line = nullptr;
+  while (const int length = reader.ReadLine(&line)) lines.emplace_back(line, length);
   std::fclose(file);
   return lines;
 }

@@ -2,24 +2,46 @@
 
 #include <cstring>
 
-#include "input/SourceLineReader.h"
+#include "input/LineClasses.h"
 
 namespace {
 
 bool IsConversionSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The classes of line[start, start + 16) cut to the line, whose `length` is at least 1: a
+// last chunk shorter than sixteen is classified where the line's last sixteen stand, or, in
+// a shorter line, from a copy.
+ChunkClasses ClassesAt(const char* line, int length, int start) {
+  const int count = length - start;
+  if (count >= ChunkLength) return ClassifyChunk(line + start);
+  ChunkClasses classes;
+  if (length >= ChunkLength) {
+    classes = ClassifyChunk(line + length - ChunkLength);
+    const int seen = ChunkLength - count;
+    classes.spaces >>= seen;
+    classes.starts >>= seen;
+    classes.ends >>= seen;
+    return classes;
+  }
+  char padded[ChunkLength] = {};
+  std::memcpy(padded, line, static_cast<std::size_t>(count));
+  classes = ClassifyChunk(padded);
+  classes.ends &= (uint32_t{1} << count) - 1;  // the padding is no end
+  return classes;
+}
+
 }  // namespace
 
-bool ConvertNumber(const char* text, int32_t* value) {
-  while (IsConversionSpace(*text)) ++text;
-  const bool negative = *text == '-';
-  if (*text == '-' || *text == '+') ++text;
-  if (!IsDigit(*text)) return false;
+bool ConvertNumber(const char* text, const char* end, int32_t* value) {
+  while (text < end && IsConversionSpace(*text)) ++text;
+  const bool negative = text < end && *text == '-';
+  if (text < end && (*text == '-' || *text == '+')) ++text;
+  if (text == end || !IsDigit(*text)) return false;
 
   constexpr uint64_t Largest = ~uint64_t{0};
   uint64_t accumulator = 0;
-  for (; IsDigit(*text); ++text) {
+  for (; text < end && IsDigit(*text); ++text) {
     const unsigned digit = static_cast<unsigned>(*text - '0');
     if (accumulator > (Largest - digit) / 10) {
       *value = negative ? 0 : -1;
@@ -32,35 +54,24 @@ bool ConvertNumber(const char* text, int32_t* value) {
   return true;
 }
 
-namespace {
-
-// The scan ends at the line's first semicolon or NUL: its length up to there, found at once
-// rather than tested at every character, since most lines of a long file are comments.
-std::size_t ScannedLength(const char* line, std::size_t length) {
-  if (length == 0 || line[0] == ';') return 0;  // a comment line, without a call
-  if (const void* semicolon = std::memchr(line, ';', length)) length = static_cast<const char*>(semicolon) - line;
-  if (const void* nul = std::memchr(line, '\0', length)) length = static_cast<const char*>(nul) - line;
-  return length;
-}
-
-// What ConvertNumber needs after its optional white space: a sign or a digit.
-bool MayStartNumber(char c) { return IsDigit(c) || c == '-' || c == '+' || IsConversionSpace(c); }
-
-}  // namespace
-
+// A conversion is tried only where a space stands before a character that may start one,
+// the space put in front of the line standing before its first. A conversion stops at the
+// semicolon or NUL that ends the scan as it would at the line's end, so only the starts
+// behind it need leaving out.
 int ScanInputLine(const char* line, int length, int32_t* values, int capacity) {
-  // Only the part before the end is copied, behind the space put in front of every line;
-  // a conversion stops at the NUL after it as it would at the semicolon or NUL it stands for.
-  const std::size_t scanned = ScannedLength(line, static_cast<std::size_t>(length));
-  char spaced[1 + MaxInputLine + 1];
-  spaced[0] = ' ';
-  std::memcpy(spaced + 1, line, scanned);
-  spaced[1 + scanned] = '\0';
-
+  if (length == 0 || line[0] == ';') return 0;  // a comment line, the commonest kind, at once
   int found = 0;
-  for (const char* c = spaced; *c != '\0' && found < capacity; ++c) {
-    if (*c != ' ' || c[1] == ' ' || !MayStartNumber(c[1])) continue;
-    if (ConvertNumber(c + 1, &values[found])) ++found;
+  uint32_t spaceBefore = 1;
+  for (int start = 0; start < length && found < capacity; start += ChunkLength) {
+    const ChunkClasses classes = ClassesAt(line, length, start);
+    uint32_t candidates = ((classes.spaces << 1) | spaceBefore) & classes.starts;
+    if (classes.ends != 0) candidates &= (classes.ends & (0u - classes.ends)) - 1;
+    for (; candidates != 0 && found < capacity; candidates &= candidates - 1) {
+      const int position = start + __builtin_ctz(candidates);
+      if (ConvertNumber(line + position, line + length, &values[found])) ++found;
+    }
+    if (classes.ends != 0) break;
+    spaceBefore = (classes.spaces >> (ChunkLength - 1)) & 1;
   }
   return found;
 }

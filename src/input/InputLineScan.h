@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-// Converts the number that starts at `text` after optional white space: an optional sign
-// and at least one digit, gathered in an unsigned 64-bit accumulator and read back as its
-// low 32 bits. An accumulator that overflows gives -1, or 0 with a minus sign. False when
-// no digit follows.
-bool ConvertNumber(const char* text, int32_t* value);
+// Converts the number that starts at `text` after optional white space, reading no further
+// than `end`: an optional sign and at least one digit, gathered in an unsigned 64-bit
+// accumulator and read back as its low 32 bits. An accumulator that overflows gives -1, or 0
+// with a minus sign. False when no digit follows.
+bool ConvertNumber(const char* text, const char* end, int32_t* value);
 
 // Scans the `length` characters of `line` (at most 78) and stores its values in order,
 // stopping once `capacity` have been found. Returns how many were stored.

@@ -60,9 +60,9 @@ const char* LoadSourceFile(const std::string& path) {
 const char* LoadSourceStream(std::FILE* file) {
   ResetTables();
   SourceLineReader reader(file);
-  char line[MaxInputLine];
+  const char* line = nullptr;
   int dataLines = 0;
-  while (const int length = reader.ReadLine(line)) {
+  while (const int length = reader.ReadLine(&line)) {
     int32_t values[MaxValuesPerLine + 1];
     const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {

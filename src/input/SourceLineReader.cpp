@@ -3,10 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
+#include "input/LineClasses.h"
+
 namespace {
 constexpr unsigned char CarriageReturn = 13;
 constexpr unsigned char LineFeed = 10;
 constexpr unsigned char CtrlZ = 26;
+
+// The first line feed among the `room` characters at `from`, or nullptr: sixteen at a time,
+// the last sixteen ending where the room ends, since a line is too short for memchr's set-up
+// to pay. A whole line's room, the commonest, is searched at fixed places.
+const unsigned char* FirstLineFeed(const unsigned char* from, std::size_t room) {
+  const char* text = reinterpret_cast<const char*>(from);
+  if (room == MaxInputLine) {
+    for (const int chunk : {0, 16, 32, 48, MaxInputLine - ChunkLength}) {
+      if (const uint32_t feeds = LineFeedsIn(text + chunk)) return from + chunk + __builtin_ctz(feeds);
+    }
+    return nullptr;
+  }
+  if (room < ChunkLength) return static_cast<const unsigned char*>(std::memchr(from, LineFeed, room));
+  for (std::size_t start = 0;; start += ChunkLength) {
+    const std::size_t chunk = std::min(start, room - ChunkLength);
+    if (const uint32_t feeds = LineFeedsIn(text + chunk)) return from + chunk + __builtin_ctz(feeds);
+    if (chunk == room - ChunkLength) return nullptr;
+  }
+}
+
 }  // namespace
 
 std::size_t SourceLineReader::Find(unsigned char c) const {
@@ -24,9 +46,25 @@ bool SourceLineReader::Refill() {
   return length_ != 0;
 }
 
+int SourceLineReader::ReadLine(const char** line) {
+  if (position_ == length_) Refill();
+  const std::size_t room = std::min<std::size_t>(MaxInputLine, NextControl() - position_);
+  const unsigned char* feed = FirstLineFeed(buffer_ + position_, room);
+  if (feed != nullptr || room == MaxInputLine) {
+    const char* start = reinterpret_cast<const char*>(buffer_ + position_);
+    const std::size_t taken = feed != nullptr ? static_cast<std::size_t>(feed - (buffer_ + position_)) + 1 : room;
+    position_ += taken;
+    *line = start;
+    return static_cast<int>(taken);
+  }
+  *line = gathered_;
+  return GatherLine();
+}
+
 // Copies whole runs of plain characters at once, up to the line feed; only a carriage return
 // or a Ctrl-Z is taken on its own.
-int SourceLineReader::ReadLine(char* line) {
+int SourceLineReader::GatherLine() {
+  char* const line = gathered_;
   int count = 0;
   while (count < MaxInputLine) {
     if (position_ == length_ && !Refill()) break;
@@ -45,7 +83,7 @@ int SourceLineReader::ReadLine(char* line) {
     }
     if (buffer_[position_] == CtrlZ) {
       ended_ = true;
-      length_ = position_ = 0;
+      length_ = position_ = nextCarriageReturn_ = nextCtrlZ_ = 0;  // nothing is left to hand out
       break;
     }
     ++position_;  // a carriage return is dropped

@@ -1,0 +1,19 @@
+#include "input/LineClasses.h"
+
+ChunkClasses ClassifyChunkByCharacter(const char* chunk) {
+  ChunkClasses classes;
+  for (int i = 0; i < ChunkLength; ++i) {
+    const auto c = static_cast<unsigned char>(chunk[i]);
+    const uint32_t bit = uint32_t{1} << i;
+    if (c == ' ') classes.spaces |= bit;
+    if ((c >= '+' && c <= '9') || (c >= '\t' && c <= '\r')) classes.starts |= bit;
+    if (c == ';' || c == '\0') classes.ends |= bit;
+  }
+  return classes;
+}
+
+uint32_t LineFeedsInByCharacter(const char* chunk) {
+  uint32_t feeds = 0;
+  for (int i = 0; i < ChunkLength; ++i) feeds |= uint32_t{chunk[i] == '\n'} << i;
+  return feeds;
+}
