@@ -54,6 +54,7 @@ const TTextCell* TTextCells::Find(TGlyphFace& face, const std::string& text, TCo
   key.brush = brush;
   key.font = font;
 
+  if (slots_.empty()) slots_.resize(2 * MaxCount);
   Slot* slot = &SlotOf(key);
   if (!slot->used) {
     if (used_ == MaxCount) {
@@ -65,7 +66,7 @@ const TTextCell* TTextCells::Find(TGlyphFace& face, const std::string& text, TCo
     *slot = Slot{key, NotKept, true};
     ++used_;
     const int64_t width = TextExtent(face, text);
-    if (width <= MaxWidth && InksInsideItsCell(face, text, width)) {
+    if (width >= 0 && width <= MaxWidth && InksInsideItsCell(face, text, width)) {
       TBitmap picture(static_cast<int>(width), face.CellHeight());
       PaintText(picture, face, 0, 0, text, brush, font);
       const uint32_t* pixels = picture.Pixels();

@@ -50,8 +50,9 @@ class TTextCells {
   static std::size_t Hash(const Key& key);
   Slot& SlotOf(const Key& key);
 
-  // Open addressing at most half full: a lookup ends after a probe or two.
-  std::vector<Slot> slots_ = std::vector<Slot>(2 * MaxCount);
+  // Open addressing at most half full: a lookup ends after a probe or two. Made on the first
+  // text, since every bitmap has a canvas and most never draw one.
+  std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::vector<TTextCell> cells_;
 };
