@@ -64,18 +64,15 @@ int SourceLineReader::ReadLine(const char** line) {
 // Copies whole runs of plain characters at once, up to the line feed; only a carriage return
 // or a Ctrl-Z is taken on its own.
 int SourceLineReader::GatherLine() {
-  char* const line = gathered_;
   int count = 0;
   while (count < MaxInputLine) {
     if (position_ == length_ && !Refill()) break;
     const std::size_t control = NextControl();
     if (position_ < control) {
       const std::size_t room = std::min<std::size_t>(MaxInputLine - count, control - position_);
-      const void* feed = std::memchr(buffer_ + position_, LineFeed, room);
-      const std::size_t taken =
-          feed != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - (buffer_ + position_)) + 1
-                          : room;
-      std::memcpy(line + count, buffer_ + position_, taken);
+      const unsigned char* feed = FirstLineFeed(buffer_ + position_, room);
+      const std::size_t taken = feed != nullptr ? static_cast<std::size_t>(feed - (buffer_ + position_)) + 1 : room;
+      std::memcpy(gathered_ + count, buffer_ + position_, taken);
       count += static_cast<int>(taken);
       position_ += taken;
       if (feed != nullptr) break;

@@ -86,8 +86,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     CopyClipped(bitmap_, x, y, cell->Pixels.data(), cell->Width, cell->Height);
     width = cell->Width;
   } else {
-    PaintText(bitmap_, face, x, y, text, Brush.Color, Font.Color);
-    width = TextExtent(face, text);
+    width = PaintText(bitmap_, face, x, y, text, Brush.Color, Font.Color);
   }
   penX_ = Wrapped(x + width);
   penY_ = y;

@@ -77,9 +77,10 @@ int64_t TextExtent(TGlyphFace& face, const std::string& text) {
   return width;
 }
 
-void PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
-               TColor font) {
-  FillClipped(bitmap, x, y, x + TextExtent(face, text), y + face.CellHeight(), brush);
+int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
+                  TColor font) {
+  const int64_t extent = TextExtent(face, text);
+  FillClipped(bitmap, x, y, x + extent, y + face.CellHeight(), brush);
   const int64_t baseline = y + face.Ascent();
   int64_t pen = x;
   for (std::size_t position = 0; position < text.size();) {
@@ -87,4 +88,5 @@ void PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const st
     PaintInk(bitmap, glyph, pen + glyph.Left, baseline - glyph.Top, font);
     pen += glyph.Advance;
   }
+  return extent;
 }
