@@ -1,10 +1,11 @@
 // The reader's input lines wherever a line feed, carriage return or Ctrl-Z falls: at the
 // 78-character limit and at the edge of the block that the reader takes from the file at a
-// time, where it hands out lines in place or gathers them.
+// time, where it carries the line begun over to the next read.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ std::vector<std::string> ReaderInputLines(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   SourceLineReader reader(file);
   std::vector<std::string> lines;
-  const char* line = nullptr;
-  while (const int length = reader.ReadLine(&line)) lines.emplace_back(line, length);
+  reader.ForEachLine([&](const char* line, int length) {
+    lines.emplace_back(line, length);
+    return true;
+  });
   std::fclose(file);
   return lines;
 }
@@ -65,5 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Boundary{"RunOfCarriageReturns", "\r\r\r\r"}, Boundary{"CtrlZ", "\x1a"},
                     Boundary{"CarriageReturnThenCtrlZ", "\r\x1a"}, Boundary{"PlainCharacter", "x"}),
     [](const testing::TestParamInfo<Boundary>& info) { return std::string(info.param.name); });
+
+// Files of a few reads' length where line feeds and carriage returns are common, in runs
+// and alone, so that lines of every length and carriage returns in every place meet the
+// 64-character blocks the line feeds are found in, and the end of each read.
+TEST(SourceLineReader, CutsRandomTextAsTheRulesSay) {
+  std::mt19937 random(20261215);
+  const char alphabet[] = {'a', ' ', '7', '\n', '\n', '\r', '\r', '\0'};
+  ScratchFolder folder;
+  for (int round = 0; round < 40; ++round) {
+    const int lineFeedOdds = 2 << (round % 8);  // from short lines to ones far over the limit
+    std::string content(std::uniform_int_distribution<std::size_t>(0, 3 * ReadBlock)(random), 'a');
+    for (char& c : content) {
+      const bool special = std::uniform_int_distribution<int>(0, lineFeedOdds)(random) == 0;
+      c = special ? alphabet[std::uniform_int_distribution<int>(3, 7)(random)]
+                  : alphabet[std::uniform_int_distribution<int>(0, 2)(random)];
+    }
+    if (round % 5 == 4) content.insert(content.size() / 2, "\x1a");
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    EXPECT_EQ(ReaderInputLines(folder.Write("data.txt", content)), RuleInputLines(content));
+  }
+}
 
 }  // namespace

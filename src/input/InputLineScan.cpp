@@ -58,8 +58,7 @@ bool ConvertNumber(const char* text, const char* end, int32_t* value) {
 // the space put in front of the line standing before its first. A conversion stops at the
 // semicolon or NUL that ends the scan as it would at the line's end, so only the starts
 // behind it need leaving out.
-int ScanInputLine(const char* line, int length, int32_t* values, int capacity) {
-  if (length == 0 || line[0] == ';') return 0;  // a comment line, the commonest kind, at once
+int ScanForValues(const char* line, int length, int32_t* values, int capacity) {
   int found = 0;
   uint32_t spaceBefore = 1;
   for (int start = 0; start < length && found < capacity; start += ChunkLength) {

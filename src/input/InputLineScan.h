@@ -12,4 +12,9 @@ bool ConvertNumber(const char* text, const char* end, int32_t* value);
 
 // Scans the `length` characters of `line` (at most 78) and stores its values in order,
 // stopping once `capacity` have been found. Returns how many were stored.
-int ScanInputLine(const char* line, int length, int32_t* values, int capacity);
+int ScanForValues(const char* line, int length, int32_t* values, int capacity);
+
+// The same, with a comment line, the commonest kind, passed over without a call.
+inline int ScanInputLine(const char* line, int length, int32_t* values, int capacity) {
+  return length == 0 || line[0] == ';' ? 0 : ScanForValues(line, length, values, capacity);
+}

@@ -6,7 +6,7 @@ ChunkClasses ClassifyChunkByCharacter(const char* chunk) {
     const auto c = static_cast<unsigned char>(chunk[i]);
     const uint32_t bit = uint32_t{1} << i;
     if (c == ' ') classes.spaces |= bit;
-    if ((c >= '+' && c <= '9') || (c >= '\t' && c <= '\r')) classes.starts |= bit;
+    if ((c | 0x20) >= ')' && (c | 0x20) <= '9') classes.starts |= bit;
     if (c == ';' || c == '\0') classes.ends |= bit;
   }
   return classes;

@@ -13,8 +13,9 @@ constexpr int ChunkLength = 16;
 
 struct ChunkClasses {
   uint32_t spaces = 0;  // ' '
-  // What a conversion after a space may start with: '+' to '9' or '\t' to '\r', which holds
-  // every sign, digit and white space but ' ', and a few characters the conversion refuses.
+  // What a conversion after a space may start with: every sign, digit and white space but
+  // ' ', and a few characters the conversion refuses. Setting bit 5 brings '\t' to '\r' among
+  // '+' to '9', so that one range holds them all: c | 0x20 lies in ')' to '9'.
   uint32_t starts = 0;
   uint32_t ends = 0;  // ';' or NUL, where the scan ends
 };
@@ -44,7 +45,7 @@ inline __m128i InRange(__m128i c, char low, char span) {
 inline ChunkClasses ClassifyChunk(const char* chunk) {
   using namespace line_classes;
   const __m128i c = Load(chunk);
-  return {Bits(Equal(c, ' ')), Bits(_mm_or_si128(InRange(c, '+', '9' - '+'), InRange(c, '\t', '\r' - '\t'))),
+  return {Bits(Equal(c, ' ')), Bits(InRange(_mm_or_si128(c, _mm_set1_epi8(0x20)), ')', '9' - ')')),
           Bits(_mm_or_si128(Equal(c, ';'), Equal(c, '\0')))};
 }
 

@@ -60,17 +60,21 @@ const char* LoadSourceFile(const std::string& path) {
 const char* LoadSourceStream(std::FILE* file) {
   ResetTables();
   SourceLineReader reader(file);
-  const char* line = nullptr;
   int dataLines = 0;
-  while (const int length = reader.ReadLine(&line)) {
+  const char* failure = nullptr;
+  reader.ForEachLine([&](const char* line, int length) {
     int32_t values[MaxValuesPerLine + 1];
     const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
       Parts[slot].Time[dataLines] = values[slot];
       Parts[slot].Stage = 0;
     }
-    if (found > MaxValuesPerLine) return TooManyPartsMessage;
-    if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
-  }
-  return CheckTimes();
+    if (found > MaxValuesPerLine) {
+      failure = TooManyPartsMessage;
+    } else if (found > 0 && ++dataLines > MaxDataLines) {
+      failure = TooManyMachinesMessage;
+    }
+    return failure == nullptr;
+  });
+  return failure != nullptr ? failure : CheckTimes();
 }
