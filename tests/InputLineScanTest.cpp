@@ -59,17 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"StopsAtCapacity", "1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
     [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
-// Chunks of the characters the classes tell apart and their neighbours.
+// Chunks of the characters the classes tell apart and their neighbours, with the character
+// before them and at a line's start.
 TEST(LineClasses, SixteenAtATimeAgreesWithOneAtATime) {
-  const std::string alphabet = std::string(" ;+-09/:*,.#ax\t\n\r\x0b\x0c\x08\x0e\x1a\x80\xff") + '\0';
+  const std::string alphabet = std::string("   ;+-09/:()*,.#ax\t\n\r\x0b\x0c\x08\x0e\x19\x1a\x80\xff") + '\0';
   std::mt19937 random(20261215);
   for (int round = 0; round < 20000; ++round) {
-    char chunk[ChunkLength];
-    for (char& c : chunk) c = alphabet[random() % alphabet.size()];
-    const ChunkClasses vector = ClassifyChunk(chunk);
-    const ChunkClasses reference = ClassifyChunkByCharacter(chunk);
-    ASSERT_EQ(vector.spaces, reference.spaces);
-    ASSERT_EQ(vector.starts, reference.starts);
+    char text[1 + ChunkLength];
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const char* chunk = text + 1;
+    const bool lineStart = round % 2 == 0;
+    const ChunkClasses vector = ClassifyChunk(chunk, lineStart);
+    const ChunkClasses reference = ClassifyChunkByCharacter(chunk, lineStart);
+    ASSERT_EQ(vector.candidates, reference.candidates);
     ASSERT_EQ(vector.ends, reference.ends);
     ASSERT_EQ(LineFeedsIn(chunk), LineFeedsInByCharacter(chunk));
   }

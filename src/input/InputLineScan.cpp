@@ -14,19 +14,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // a shorter line, from a copy.
 ChunkClasses ClassesAt(const char* line, int length, int start) {
   const int count = length - start;
-  if (count >= ChunkLength) return ClassifyChunk(line + start);
+  if (count >= ChunkLength) return ClassifyChunk(line + start, start == 0);
   ChunkClasses classes;
   if (length >= ChunkLength) {
-    classes = ClassifyChunk(line + length - ChunkLength);
     const int seen = ChunkLength - count;
-    classes.spaces >>= seen;
-    classes.starts >>= seen;
+    classes = ClassifyChunk(line + length - ChunkLength, false);
+    classes.candidates >>= seen;
     classes.ends >>= seen;
     return classes;
   }
   char padded[ChunkLength] = {};
   std::memcpy(padded, line, static_cast<std::size_t>(count));
-  classes = ClassifyChunk(padded);
+  classes = ClassifyChunk(padded, true);
   classes.ends &= (uint32_t{1} << count) - 1;  // the padding is no end
   return classes;
 }
@@ -60,17 +59,16 @@ bool ConvertNumber(const char* text, const char* end, int32_t* value) {
 // behind it need leaving out.
 int ScanForValues(const char* line, int length, int32_t* values, int capacity) {
   int found = 0;
-  uint32_t spaceBefore = 1;
   for (int start = 0; start < length && found < capacity; start += ChunkLength) {
     const ChunkClasses classes = ClassesAt(line, length, start);
-    uint32_t candidates = ((classes.spaces << 1) | spaceBefore) & classes.starts;
+    if ((classes.candidates | classes.ends) == 0) continue;
+    uint32_t candidates = classes.candidates;
     if (classes.ends != 0) candidates &= (classes.ends & (0u - classes.ends)) - 1;
     for (; candidates != 0 && found < capacity; candidates &= candidates - 1) {
       const int position = start + __builtin_ctz(candidates);
       if (ConvertNumber(line + position, line + length, &values[found])) ++found;
     }
     if (classes.ends != 0) break;
-    spaceBefore = (classes.spaces >> (ChunkLength - 1)) & 1;
   }
   return found;
 }

@@ -12,17 +12,19 @@
 constexpr int ChunkLength = 16;
 
 struct ChunkClasses {
-  uint32_t spaces = 0;  // ' '
-  // What a conversion after a space may start with: every sign, digit and white space but
-  // ' ', and a few characters the conversion refuses. Setting bit 5 brings '\t' to '\r' among
-  // '+' to '9', so that one range holds them all: c | 0x20 lies in ')' to '9'.
-  uint32_t starts = 0;
+  // Where a conversion may start: a space stands before, and the character is one that a
+  // conversion after a space may start with: every sign, digit and white space but ' ', and
+  // a few characters the conversion refuses. Setting bit 5 brings '\t' to '\r' among '+' to
+  // '9', so that one range holds them all: c | 0x20 lies in ')' to '9'.
+  uint32_t candidates = 0;
   uint32_t ends = 0;  // ';' or NUL, where the scan ends
 };
 
-// Bit i stands for chunk[i]; each reads exactly ChunkLength characters, one at a time: the
-// rule itself, and the way on processors without the vector instructions below.
-ChunkClasses ClassifyChunkByCharacter(const char* chunk);
+// Bit i stands for chunk[i]; each reads exactly ChunkLength characters, and the classes the
+// one before them, chunk[-1], or take a space in its place at the line's start. These go one
+// character at a time: the rule itself, and the way on processors without the vector
+// instructions below.
+ChunkClasses ClassifyChunkByCharacter(const char* chunk, bool lineStart);
 uint32_t LineFeedsInByCharacter(const char* chunk);
 
 // The same, sixteen at a time, in line: they run for every chunk of a long file.
@@ -40,12 +42,19 @@ inline __m128i InRange(__m128i c, char low, char span) {
   return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
 }
 
+// The characters before each of the chunk's: at the line's start the chunk moved up by one
+// with a space in front.
+inline __m128i Before(const char* chunk, __m128i c, bool lineStart) {
+  return lineStart ? _mm_or_si128(_mm_slli_si128(c, 1), _mm_cvtsi32_si128(' ')) : Load(chunk - 1);
+}
+
 }  // namespace line_classes
 
-inline ChunkClasses ClassifyChunk(const char* chunk) {
+inline ChunkClasses ClassifyChunk(const char* chunk, bool lineStart) {
   using namespace line_classes;
   const __m128i c = Load(chunk);
-  return {Bits(Equal(c, ' ')), Bits(InRange(_mm_or_si128(c, _mm_set1_epi8(0x20)), ')', '9' - ')')),
+  const __m128i starts = InRange(_mm_or_si128(c, _mm_set1_epi8(0x20)), ')', '9' - ')');
+  return {Bits(_mm_and_si128(Equal(Before(chunk, c, lineStart), ' '), starts)),
           Bits(_mm_or_si128(Equal(c, ';'), Equal(c, '\0')))};
 }
 
@@ -56,7 +65,9 @@ inline uint32_t LineFeedsIn(const char* chunk) {
 
 #else
 
-inline ChunkClasses ClassifyChunk(const char* chunk) { return ClassifyChunkByCharacter(chunk); }
+inline ChunkClasses ClassifyChunk(const char* chunk, bool lineStart) {
+  return ClassifyChunkByCharacter(chunk, lineStart);
+}
 inline uint32_t LineFeedsIn(const char* chunk) { return LineFeedsInByCharacter(chunk); }
 
 #endif
