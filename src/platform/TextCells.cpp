@@ -1,7 +1,5 @@
 #include "platform/TextCells.h"
 
-#include <cstring>
-
 #include "platform/Bitmap.h"
 #include "platform/GlyphFace.h"
 #include "platform/Painting.h"
@@ -48,8 +46,13 @@ TTextCells::Slot& TTextCells::SlotOf(const Key& key) {
 
 const TTextCell* TTextCells::Find(TGlyphFace& face, const std::string& text, TColor brush, TColor font) {
   if (text.size() > MaxLength) return nullptr;
+  // Put together a byte at a time: a load of the whole word from a copy would wait for the
+  // copy's smaller stores, and with them for every store before it (the last cell's rows
+  // among them), to reach the cache.
   Key key;
-  std::memcpy(key.text, text.data(), text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    key.text[i / 8] |= uint64_t{static_cast<unsigned char>(text[i])} << 8 * (i % 8);
+  }
   key.length = static_cast<uint32_t>(text.size());
   key.brush = brush;
   key.font = font;
