@@ -36,10 +36,11 @@ inline __m128i Load(const char* chunk) { return _mm_loadu_si128(reinterpret_cast
 inline __m128i Equal(__m128i c, char wanted) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(wanted)); }
 inline uint32_t Bits(__m128i lanes) { return static_cast<uint32_t>(_mm_movemask_epi8(lanes)); }
 
-// c lies in [low, low + span]: unsigned, so that one comparison tests both bounds.
+// c lies in [low, low + span]: moved so that the range begins at the smallest signed
+// character, one comparison tests both bounds.
 inline __m128i InRange(__m128i c, char low, char span) {
-  const __m128i offset = _mm_sub_epi8(c, _mm_set1_epi8(low));
-  return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
+  const __m128i moved = _mm_add_epi8(c, _mm_set1_epi8(static_cast<char>(0x80 - low)));
+  return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + span + 1)));
 }
 
 // The characters before each of the chunk's: at the line's start the chunk moved up by one
