@@ -25,11 +25,11 @@ std::size_t DropCarriageReturns(char* text, std::size_t count) {
 }  // namespace
 
 bool SourceLineReader::Refill() {
+  if (ended_) return false;  // the lines of the last read have all been handed out
   const std::size_t rest = length_ - position_;
   std::memmove(buffer_, buffer_ + position_, rest);
   position_ = 0;
   length_ = rest;
-  if (ended_) return rest != 0;
   std::size_t count = std::fread(buffer_ + rest, 1, BufferSize, file_);
   ended_ = count < BufferSize;  // fread reads all it was asked for unless the file ends or fails
   if (const void* ctrlZ = std::memchr(buffer_ + rest, CtrlZ, count)) {
@@ -37,5 +37,5 @@ bool SourceLineReader::Refill() {
     ended_ = true;
   }
   length_ += DropCarriageReturns(buffer_ + rest, count);
-  return length_ != 0 || !ended_;
+  return true;
 }

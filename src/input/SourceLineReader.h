@@ -30,10 +30,9 @@ class SourceLineReader {
   // are cut from those bits, in one loop: so a line costs no search of its own.
   static constexpr std::size_t BlockLength = 64;
 
-  // Moves the characters not yet handed out, less than a line, to the front and, until the
-  // file has ended, reads the next block behind them, cut at a Ctrl-Z and with its carriage
-  // returns taken out: every line then lies whole in the buffer as it is handed out. False
-  // once nothing is left.
+  // Moves the characters not yet handed out, less than a line, to the front and reads the
+  // next block behind them, cut at a Ctrl-Z and with its carriage returns taken out: every
+  // line then lies whole in the buffer as it is handed out. False once the file has ended.
   bool Refill();
   // The line feeds among the 64 characters at `block`. Those past the buffer's content are
   // left over from earlier reads, but no line ends at one: the line would end past the
