@@ -20,10 +20,10 @@ struct ChunkClasses {
   uint32_t ends = 0;  // ';' or NUL, where the scan ends
 };
 
-// Bit i stands for chunk[i]; each reads exactly ChunkLength characters, and the classes the
-// one before them, chunk[-1], or take a space in its place at the line's start. These go one
-// character at a time: the rule itself, and the way on processors without the vector
-// instructions below.
+// Bit i stands for chunk[i]; each reads exactly ChunkLength characters, and the classes
+// also the one before them, chunk[-1], except at the line's start, where a space stands in
+// its place. These go one character at a time: the rule itself, and the way on processors
+// without the vector instructions below.
 ChunkClasses ClassifyChunkByCharacter(const char* chunk, bool lineStart);
 uint32_t LineFeedsInByCharacter(const char* chunk);
 
