@@ -13,6 +13,10 @@ std::size_t DropCarriageReturns(char* text, std::size_t count) {
   auto* kept = static_cast<char*>(std::memchr(text, CarriageReturn, count));
   if (kept == nullptr) return count;
   for (const char* run = kept + 1; run < end;) {
+    if (*run == CarriageReturn) {  // one of a row: passed over without a search of its own
+      ++run;
+      continue;
+    }
     const auto* found = static_cast<const char*>(std::memchr(run, CarriageReturn, end - run));
     const char* runEnd = found != nullptr ? found : end;
     std::memmove(kept, run, runEnd - run);
