@@ -19,7 +19,6 @@
 
 #include "SideBySide.h"
 #include "input/SourceFile.h"
-#include "input/SourceLineReader.h"
 #include "model/Tables.h"
 
 namespace {
