@@ -8,11 +8,11 @@
 #include <string>
 
 #include "SideBySide.h"
+#include "canvas/Canvas.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
+#include "model/TableStates.h"
 #include "model/Tables.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "schedule/Schedule.h"
 
 namespace {
@@ -35,8 +35,7 @@ constexpr Schedule Schedules[] = {{"sample", LUMIVOR_SAMPLE_DATA}, {"nine-parts"
 // The tables as the main window leaves them once it has read its data file.
 void LoadSchedule(const char* dataFile) {
   ReleaseMachineLines();
-  RowCount = 1;
-  Makespan = 1;
+  PrepareTablesForRun();
   if (const char* failure = LoadSourceFile(dataFile)) {
     std::fprintf(stderr, "%s: %s\n", dataFile, failure);
     std::exit(1);
@@ -46,13 +45,11 @@ void LoadSchedule(const char* dataFile) {
 
 void RedrawChart(benchmark::State& state, const Schedule& schedule, ChartSize size) {
   LoadSchedule(schedule.dataFile);
-  TImage image;
-  image.Width = size.width;
-  image.Height = size.height;
+  TBitmap picture(size.width, size.height);
   const TRect client{0, 0, size.width, size.height};
-  DrawGanttChart(image, client);  // sizes the picture and rasterises the glyphs once
+  DrawGanttChart(picture, size.width, size.height, client);  // rasterises the glyphs once
   for (auto _ : state) {
-    DrawGanttChart(image, client);
+    DrawGanttChart(picture, size.width, size.height, client);
     benchmark::ClobberMemory();
   }
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/GlyphFace.h"
 
 namespace {
 
@@ -126,6 +127,38 @@ TEST_F(CanvasRules, TextFillsItsWholeCellAndMovesThePenByItsWidth) {
   canvas.LineTo(13, 6);  // from where the text left the pen: its cell's top-right corner
   const std::vector<std::string> line = Picture();
   for (int y = 0; y < 16; ++y) EXPECT_EQ(line[y][13], y >= 2 && y < 6 ? 'W' : '.') << y;
+}
+
+// Every glyph a 2 × 2 block at the top left of a cell 3 wide and 4 high (ascent 3).
+class BlockFace : public TGlyphFace {
+ public:
+  BlockFace() { SetMetrics(3, 1); }
+  int rasterised = 0;
+
+ private:
+  TGlyph Rasterise(char32_t) override {
+    ++rasterised;
+    return TGlyph{3, 0, 3, 2, 2, {1, 1, 1, 1}};
+  }
+};
+
+TEST_F(CanvasRules, TextIsDrawnInTheFaceItIsGivenEachGlyphRasterisedOnce) {
+  BlockFace face;
+  canvas.SetFace(face);
+  Clear(8, 6);
+  canvas.TextOut(1, 1, "ab");
+  canvas.TextOut(1, 1, "ba");
+  EXPECT_EQ(Picture(), (std::vector<std::string>{
+                           "........",
+                           ".FFGFFG.",
+                           ".FFGFFG.",
+                           ".GGGGGG.",
+                           ".GGGGGG.",
+                           "........",
+                       }));
+  EXPECT_EQ(face.rasterised, 2);
+  EXPECT_EQ(canvas.TextWidth("abc"), 9);
+  EXPECT_EQ(canvas.TextHeight("abc"), 4);
 }
 
 TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {

@@ -1,16 +1,14 @@
 #include "ChartFixture.h"
 
+#include "canvas/Canvas.h"
+#include "canvas/CanvasTrace.h"
 #include "chart/GanttChart.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasTrace.h"
 
 std::vector<std::string> ChartFixture::Draw(int width, int height) {
-  image.Width = width;
-  image.Height = height;
   TCanvasTrace trace;
-  image.Canvas()->SetObserver(&trace);
-  DrawGanttChart(image, TRect{0, 0, width, height});
-  image.Canvas()->SetObserver(nullptr);
+  picture.Canvas()->SetObserver(&trace);
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
+  picture.Canvas()->SetObserver(nullptr);
   return trace.Lines;
 }
 
@@ -24,6 +22,5 @@ void ChartFixture::SetLine(int line, const std::vector<ScheduledOperation>& oper
 }
 
 TColor ChartFixture::PixelAt(int x, int y) const {
-  const TBitmap& picture = *image.Picture();
   return picture.Pixels()[y * picture.Width() + x];
 }

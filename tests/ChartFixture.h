@@ -1,13 +1,13 @@
 #pragma once
-// Draws the chart of the global tables on an image that fills the window's client area,
+// Draws the chart of the global tables on a picture that fills the window's client area,
 // and hands back the drawing calls as trace lines.
 
 #include <string>
 #include <vector>
 
 #include "ScheduleFixture.h"
-#include "platform/Colors.h"
-#include "platform/Image.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
 
 class ChartFixture : public ScheduleFixture {
  protected:
@@ -16,5 +16,5 @@ class ChartFixture : public ScheduleFixture {
   static void SetLine(int line, const std::vector<ScheduledOperation>& operations);
   TColor PixelAt(int x, int y) const;
 
-  TImage image;
+  TBitmap picture{0, 0};
 };

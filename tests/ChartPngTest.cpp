@@ -5,7 +5,7 @@
 
 #include "Picture.h"
 #include "TestFiles.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "report/ChartPng.h"
 
 namespace {

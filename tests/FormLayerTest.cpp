@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RecordingBackend.h"
+#include "canvas/Bitmap.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxFlags.h"
 
@@ -21,6 +23,7 @@ class TProbeForm : public TForm {
   void Resized(TObject*) {
     resizes.push_back(std::to_string(Picture1->Width) + "x" + std::to_string(Picture1->Height));
     if (throwOnResize) throw Exception("The drawing failed");
+    if (throwOtherOnResize) throw std::runtime_error("no face for texts");
   }
   void Closed(TObject*, TCloseAction& action) {
     ++closes;
@@ -39,6 +42,7 @@ class TProbeForm : public TForm {
   int closes = 0;
   bool refuseClose = false;
   bool throwOnResize = false;
+  bool throwOtherOnResize = false;
 
   static inline TProbeForm* Probe = nullptr;
   static inline TProbeForm* selfDuringConstruction = nullptr;
@@ -75,6 +79,18 @@ TEST_F(FormLayer, CreateFormSetsTheReferenceBeforeTheConstructorRunsAndClearsItO
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST_F(FormLayer, TheImageMakesItsPictureAtItsOwnSizeOnTheFirstUseOfItsCanvas) {
+  TImage image;
+  image.Width = 40;
+  image.Height = 30;
+  EXPECT_EQ(image.Picture(), nullptr);
+  TCanvas* canvas = image.Canvas();
+  ASSERT_NE(image.Picture(), nullptr);
+  EXPECT_EQ(image.Picture()->Width(), 40);
+  EXPECT_EQ(image.Picture()->Height(), 30);
+  EXPECT_EQ(image.Canvas(), canvas);
+}
+
 TEST_F(FormLayer, AHandlerNameMissingFromTheFormFailsTheLoad) {
   TProbeForm::description.OnResize = "FormResize";
   EXPECT_THROW(Application->CreateForm(TProbeForm::Probe), Exception);
@@ -106,9 +122,12 @@ TEST_F(FormLayer, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   Application->CreateForm(TProbeForm::Probe);
   backend_.Queue([] { TProbeForm::Probe->throwOnResize = true; });
   backend_.QueueResize(TProbeForm::Probe, 500, 100);
+  backend_.Queue([] { TProbeForm::Probe->throwOnResize = false; TProbeForm::Probe->throwOtherOnResize = true; });
+  backend_.QueueResize(TProbeForm::Probe, 600, 100);
   backend_.QueueClose(TProbeForm::Probe);
   Application->Run();
-  EXPECT_EQ(backend_.shown, (std::vector<MessageBoxCall>{{"The drawing failed.", "Алгоритм 1", MB_OK | MB_ICONSTOP}}));
+  EXPECT_EQ(backend_.shown, (std::vector<MessageBoxCall>{{"The drawing failed.", "Алгоритм 1", MB_OK | MB_ICONSTOP},
+                                                         {"no face for texts.", "Алгоритм 1", MB_OK | MB_ICONSTOP}}));
   EXPECT_EQ(TProbeForm::Probe->closes, 1);
 }
 

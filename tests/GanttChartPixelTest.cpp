@@ -10,7 +10,6 @@ class GanttChartPixels : public ChartFixture {
  protected:
   std::vector<uint32_t> PictureAfterDrawing(int width, int height) {
     Draw(width, height);
-    const TBitmap& picture = *image.Picture();
     return {picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height()};
   }
 };
@@ -41,12 +40,10 @@ TEST_F(GanttChartPixels, TwoPartScheduleLinesAndBars) {
   for (int x = 229; x <= 638; ++x) EXPECT_EQ(PixelAt(x, 109), clWhite) << "top of machine 2's part 1 at x " << x;
 }
 
-TEST_F(GanttChartPixels, PictureIsCreatedAtTheImageSizeOnFirstDrawing) {
-  EXPECT_EQ(image.Picture(), nullptr);
+TEST_F(GanttChartPixels, PictureIsSizedToTheImage) {
   Draw(40, 30);
-  ASSERT_NE(image.Picture(), nullptr);
-  EXPECT_EQ(image.Picture()->Width(), 40);
-  EXPECT_EQ(image.Picture()->Height(), 30);
+  EXPECT_EQ(picture.Width(), 40);
+  EXPECT_EQ(picture.Height(), 30);
 }
 
 TEST_F(GanttChartPixels, RedrawDependsOnlyOnTheSize) {
@@ -54,7 +51,7 @@ TEST_F(GanttChartPixels, RedrawDependsOnlyOnTheSize) {
   const std::vector<uint32_t> first = PictureAfterDrawing(858, 457);
   EXPECT_EQ(PictureAfterDrawing(858, 457), first);
   PictureAfterDrawing(200, 100);
-  EXPECT_EQ(image.Picture()->Width(), 200);
+  EXPECT_EQ(picture.Width(), 200);
   EXPECT_EQ(PictureAfterDrawing(858, 457), first);
 }
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "platform/GlyphFace.h"
-#include "platform/Utf8.h"
+#include "canvas/GlyphFace.h"
+#include "canvas/Utf8.h"
+#include "canvas/freetype/FreeTypeGlyphFace.h"
 
 namespace {
 
 TEST(GlyphFace, DefaultIsTheThirteenPixelStrikeOfMsSansSerif) {
-  TGlyphFace& face = TGlyphFace::Default();
+  TGlyphFace& face = DefaultGlyphFace();
   EXPECT_EQ(face.Ascent(), 11);
   EXPECT_EQ(face.Descent(), 2);
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) EXPECT_EQ(face.Glyph(digit).Advance, 6) << char(digit);
@@ -16,7 +17,7 @@ TEST(GlyphFace, DefaultIsTheThirteenPixelStrikeOfMsSansSerif) {
 }
 
 TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
-  TGlyphFace face("/nonexistent/ms_sans_serif.ttf");
+  TFreeTypeGlyphFace face("/nonexistent/ms_sans_serif.ttf");
   EXPECT_GE(face.CellHeight(), 11);
   EXPECT_LE(face.CellHeight(), 16);
   const TGlyph& zero = face.Glyph(U'0');

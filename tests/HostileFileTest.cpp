@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramBesideScratchFolder.h"
-#include "input/ReadSourceData.h"
+#include "app/ReadSourceData.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 

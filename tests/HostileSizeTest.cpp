@@ -4,8 +4,8 @@
 
 #include "ProgramBesideScratchFolder.h"
 #include "app/Lumivor_U.h"
-#include "platform/Bitmap.h"
-#include "platform/Colors.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
 #include "platform/WinMain.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ProgramBesideScratchFolder.h"
-#include "input/ReadSourceData.h"
+#include "app/ReadSourceData.h"
 #include "input/SourceMessages.h"
 #include "platform/MessageBoxFlags.h"
 
@@ -38,6 +39,17 @@ TEST_F(ReadSourceDataTest, ShowsEachFailureInAWarningBox) {
       {"Слишком большое время обработки", "Ошибка в исходных данных", 0x30},
   };
   EXPECT_EQ(backend_.shown, expected);
+}
+
+TEST_F(ReadSourceDataTest, WithoutTheProgramsOwnPathNoFileIsFound) {
+  Application->ExeName.clear();
+  folder_.Write(".txt", "3 5\n6 2\n");
+  const std::filesystem::path savedFolder = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.Path());  // where a ".txt" would otherwise be found
+  EXPECT_FALSE(ReadSourceData());
+  std::filesystem::current_path(savedFolder);
+  EXPECT_EQ(backend_.shown, (std::vector<MessageBoxCall>{{"Файл с исходными данными не найден",
+                                                          "Ошибка в исходных данных", MB_OK | MB_ICONWARNING}}));
 }
 
 }  // namespace

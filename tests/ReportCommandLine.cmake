@@ -40,3 +40,14 @@ expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")  # 858 x 457
 expect_run(0 "^fill 0 0 31 16\n" --trace --png ${PNG_FILE} --size 31x16 ${DATA})
 expect_png("0000001f00000010")
+
+# A failure leaves an existing picture as it was, and no scratch file beside it.
+file(WRITE ${PNG_FILE} "the picture before")
+expect_run(1 "Файл с исходными данными не найден" --png ${PNG_FILE} ${DATA}.absent)
+file(READ ${PNG_FILE} kept)
+file(GLOB leftovers ${PNG_FILE}.*)
+if(NOT kept STREQUAL "the picture before" OR leftovers)
+  message(FATAL_ERROR "a failed run changed ${PNG_FILE} or left ${leftovers} beside it")
+endif()
+expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
+expect_png("0000035a000001c9")

@@ -5,6 +5,7 @@
 
 #include "ScheduleFixture.h"
 #include "TestTables.h"
+#include "model/TableStates.h"
 #include "schedule/Schedule.h"
 
 namespace {

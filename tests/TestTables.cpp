@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "model/TableStates.h"
+
 void ResetTablesToProgramStart() {
   ReleaseMachineLines();
   for (TPart& part : Parts) part = TPart{};

@@ -6,7 +6,7 @@
 #include "ProgramBesideScratchFolder.h"
 #include "TestTables.h"
 #include "app/Lumivor_U.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "platform/WinMain.h"
 
 namespace {

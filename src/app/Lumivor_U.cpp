@@ -1,8 +1,8 @@
 #include "app/Lumivor_U.h"
 
+#include "app/ReadSourceData.h"
 #include "chart/GanttChart.h"
-#include "input/ReadSourceData.h"
-#include "model/Tables.h"
+#include "model/TableStates.h"
 #include "platform/Application.h"
 #include "schedule/Schedule.h"
 
@@ -20,8 +20,7 @@ const TPublished<TForm1> Form1Published = {
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   LoadDescription(*this, Form1Description, Form1Published);
-  RowCount = 1;
-  Makespan = 1;
+  PrepareTablesForRun();
   if (!ReadSourceData()) {
     Application->Terminate();
     return;
@@ -29,7 +28,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   BuildSchedule();
 }
 
-void TForm1::DrawChart() { DrawGanttChart(*Form1->Image1, Form1->ClientRect()); }
+void TForm1::DrawChart() {
+  TImage& image = *Form1->Image1;
+  image.Canvas();  // the first use makes the picture, at the image's size
+  DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect());
+}
 
 void TForm1::FormResize(TObject*) { DrawChart(); }
 

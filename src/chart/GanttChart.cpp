@@ -2,8 +2,8 @@
 
 #include "chart/ChartArithmetic.h"
 #include "model/Tables.h"
-#include "platform/Canvas.h"
-#include "platform/IntToStr.h"
+#include "canvas/Canvas.h"
+#include "canvas/IntToStr.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct ChartScale {
   int32_t rows;
 };
 
-ChartScale ScaleFor(const TImage& image) {
+ChartScale ScaleFor(int width, int height) {
   ChartScale scale{};
-  scale.W = Minus(image.Width, 40);
-  scale.H = Minus(image.Height, 20);
+  scale.W = Minus(width, 40);
+  scale.H = Minus(height, 20);
   // Zero counts (an empty schedule, or tables not yet built) draw as one: no division by 0.
   scale.rows = RowCount != 0 ? RowCount : 1;
   scale.sx = SingleQuotient(scale.W, Makespan != 0 ? Makespan : 1);
@@ -70,18 +70,16 @@ void DrawRows(TCanvas& canvas, const ChartScale& scale) {
 
 }  // namespace
 
-void DrawGanttChart(TImage& image, const TRect& clientRect) {
-  TCanvas& canvas = *image.Canvas();
-  if (TBitmap* picture = image.Picture()) {
-    picture->SetHeight(image.ClientHeight());
-    picture->SetWidth(image.ClientWidth());
-  }
+void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect) {
+  picture.SetHeight(height);
+  picture.SetWidth(width);
+  TCanvas& canvas = *picture.Canvas();
   canvas.Brush.Color = clGray;
   canvas.Pen.Color = clWhite;
   canvas.Font.Color = clFuchsia;
   canvas.FillRect(clientRect);
 
-  const ChartScale scale = ScaleFor(image);
+  const ChartScale scale = ScaleFor(width, height);
   DrawAxisAndBaselines(canvas, scale);
   DrawRows(canvas, scale);
 }

@@ -4,9 +4,10 @@
 // makespan spans the image's width less 40 pixels. Grey background, white lines, fuchsia
 // texts. Reads the tables, changes none of them, and keeps nothing between calls.
 
-#include "platform/Image.h"
-#include "platform/Rect.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Rect.h"
 
-// Sizes the picture to the image, clears `clientRect` (the window's client area, which the
-// image fills) and draws the whole chart. An empty schedule (RowCount 0) draws as one row.
-void DrawGanttChart(TImage& image, const TRect& clientRect);
+// Sizes the picture to the image's `width` × `height` (height first), clears `clientRect`
+// (the window's client area, which the image fills) and draws the whole chart on the
+// picture's canvas. An empty schedule (RowCount 0) draws as one row.
+void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect);

@@ -10,11 +10,23 @@ constexpr int MachineCapacity = 10;  // machine lines 0..9; line 0 is machine 1,
 constexpr int NoPart = PartCapacity; // "no part found": one past the last slot
 constexpr int32_t InfiniteTime = 1000000000;  // start value of every search for a smallest time
 
-// Progress of a part: 0 waiting for machine 1, 1 on machine 1, 2 waiting for machine 2,
-// 3 on machine 2, 4 finished or a slot without data. Ready for line m when Stage == 2 * m.
+// A part's progress: it goes up by one at each start and each release of its operations.
+// A part is ready for line m when its Stage is 2 * m, so a finished part and a slot without
+// data (both StageDone) are ready for neither.
+constexpr uint8_t StageWaitingForMachine1 = 0;
+constexpr uint8_t StageOnMachine1 = 1;
+constexpr uint8_t StageWaitingForMachine2 = 2;
+constexpr uint8_t StageOnMachine2 = 3;
+constexpr uint8_t StageDone = 4;
+constexpr uint8_t ReadyStage(int machine) { return static_cast<uint8_t>(2 * machine); }
+
+// Johnson's groups: machine 1 takes the group-2 parts first.
+constexpr int32_t GroupLongerOnMachine1 = 1;     // Time[0] > Time[1]
+constexpr int32_t GroupNotLongerOnMachine1 = 2;  // Time[0] <= Time[1]
+
 struct TPart {
   int32_t Time[2];  // processing time on machine 1 (index 0) and machine 2 (index 1)
-  int32_t Group;    // Johnson group: 1 when Time[0] > Time[1], otherwise 2
+  int32_t Group;
   uint8_t Stage;
 };
 
@@ -35,7 +47,3 @@ extern TPart Parts[PartCapacity];
 extern TMachine Machines[MachineCapacity];
 extern int32_t RowCount;  // chart rows: lines that hold at least one operation
 extern int32_t Makespan;  // chart width in time units: the latest finish, at least 1
-
-// Deletes every operation record of all ten lines and empties them; Idle, Parts,
-// RowCount and Makespan are left as they are. A second call finds nothing to delete.
-void ReleaseMachineLines();

@@ -61,5 +61,7 @@ void TForm::Dispatch(const std::function<void()>& handler) {
     handler();
   } catch (const Exception& exception) {
     Application->ShowException(exception);
+  } catch (const std::exception& error) {  // such as a face for the chart's texts that cannot be loaded
+    Application->ShowException(Exception(error.what()));
   }
 }

@@ -14,7 +14,7 @@
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
 #include "platform/Image.h"
-#include "platform/Rect.h"
+#include "canvas/Rect.h"
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -64,7 +64,7 @@ class TForm : public TComponent {
  private:
   void ApplyProperties(const TFormDescription& description);
   void AlignImage();
-  // Runs a handler; an Exception it raises is shown in the exception box and goes no further.
+  // Runs a handler; an exception it raises is shown in the exception box and goes no further.
   void Dispatch(const std::function<void()>& handler);
   template <class Handler>
   static Handler Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name);

@@ -2,7 +2,7 @@
 // A form as it was designed: its properties, its one child image, and the names of the
 // handlers its events are bound to. The program keeps its forms' descriptions as plain data.
 
-#include "platform/Colors.h"
+#include "canvas/Colors.h"
 
 enum TAlign { alNone, alClient };
 

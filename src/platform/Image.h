@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 class TCanvas;
 

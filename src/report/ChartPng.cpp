@@ -1,10 +1,30 @@
 #include "report/ChartPng.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
+
+namespace {
+
+// A new file beside `path` for writing, readable as the user's other new files are.
+std::FILE* CreateFileBeside(const std::string& path, std::string& temporary) {
+  temporary = path + ".XXXXXX";
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return nullptr;
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(descriptor, 0666 & ~mask);
+  return fdopen(descriptor, "wb");
+}
+
+}  // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
   const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
@@ -20,9 +40,17 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
   image.width = static_cast<png_uint_32>(bitmap.Width());
   image.height = static_cast<png_uint_32>(bitmap.Height());
   image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-    error = "cannot write " + path + ": " + image.message;
+
+  std::string temporary;
+  std::FILE* file = CreateFileBeside(path, temporary);
+  if (file == nullptr) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  return true;
+  const bool encoded = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+  const bool closed = std::fclose(file) == 0;
+  if (encoded && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  error = "cannot write " + path + ": " + (encoded ? std::strerror(errno) : image.message);
+  std::remove(temporary.c_str());
+  return false;
 }

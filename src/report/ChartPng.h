@@ -4,6 +4,7 @@
 
 class TBitmap;
 
-// Writes the bitmap as an 8-bit RGB PNG file. On failure returns false and says why in
-// `error`.
+// Writes the bitmap as an 8-bit RGB PNG file: into a new file beside `path` that then
+// replaces it whole, so that `path` is never left half-written. On failure `path` is as it
+// was, and `error` says why.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/CanvasTrace.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
-#include "model/Tables.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasTrace.h"
-#include "platform/Image.h"
+#include "model/TableStates.h"
 #include "report/ChartPng.h"
 #include "report/ReportOptions.h"
 #include "report/ScheduleFormats.h"
@@ -23,18 +23,17 @@ constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
 
 // Draws the chart as the window does when its image, and with it the client area, has the
-// given size; prints the calls with --trace and writes the picture with --png.
-bool ReportChart(const ReportOptions& options) {
-  TImage image;
-  image.Width = options.width;
-  image.Height = options.height;
+// given size; prints the calls with --trace, and writes the picture with --png unless the
+// data were bad, so that a failure leaves the file as it was.
+bool ReportChart(const ReportOptions& options, bool dataRead) {
+  TBitmap picture(options.width, options.height);
   TCanvasTrace trace;
-  if (options.trace) image.Canvas()->SetObserver(&trace);
-  DrawGanttChart(image, TRect{0, 0, options.width, options.height});
+  if (options.trace) picture.Canvas()->SetObserver(&trace);
+  DrawGanttChart(picture, options.width, options.height, TRect{0, 0, options.width, options.height});
   for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
 
   std::string error;
-  if (options.pngFile.empty() || WritePng(*image.Picture(), options.pngFile, error)) return true;
+  if (options.pngFile.empty() || !dataRead || WritePng(picture, options.pngFile, error)) return true;
   std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());
   return false;
 }
@@ -55,8 +54,7 @@ int main(int argc, char** argv) {
       break;
   }
 
-  RowCount = 1;
-  Makespan = 1;
+  PrepareTablesForRun();
   const char* failure = LoadSourceFile(options.dataFile);
   if (failure != nullptr) {
     if (options.json) {
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
     if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
   }
   // After a failed read the chart is the empty frame that the window shows before it ends.
-  const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options);
+  const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options, failure == nullptr);
   ReleaseMachineLines();
   if (failure != nullptr) return ExitDataError;
   return chartWritten ? 0 : ExitOutputError;

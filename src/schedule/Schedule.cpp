@@ -7,7 +7,7 @@ namespace {
 constexpr int MachineCount = 2;  // only lines 0 and 1 ever take parts
 
 void GroupParts() {
-  for (TPart& part : Parts) part.Group = part.Time[0] > part.Time[1] ? 1 : 2;
+  for (TPart& part : Parts) part.Group = part.Time[0] > part.Time[1] ? GroupLongerOnMachine1 : GroupNotLongerOnMachine1;
 }
 
 void StartOperation(int machine, int part, int32_t now) {
@@ -79,12 +79,12 @@ void Summarise() {
 }  // namespace
 
 int SelectNextPart(int machine) {
-  const int ready = 2 * machine;
+  const uint8_t ready = ReadyStage(machine);
   int result = NoPart;
   int32_t best = InfiniteTime;
   for (int slot = 0; slot < PartCapacity; ++slot) {
     const TPart& part = Parts[slot];
-    if (part.Stage == ready && part.Group == 2 && part.Time[0] < best) {
+    if (part.Stage == ready && part.Group == GroupNotLongerOnMachine1 && part.Time[0] < best) {
       result = slot;
       best = part.Time[0];
     }

@@ -10,9 +10,10 @@
 #include "FuzzInput.h"
 #include "TableInvariants.h"
 #include "TestTables.h"
+#include "canvas/Colors.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
-#include "platform/Colors.h"
+#include "model/TableStates.h"
 #include "schedule/Schedule.h"
 
 namespace {
@@ -79,13 +80,10 @@ void CheckSchedule(const FlowShop& shop) {
 void CheckDrawing(int width, int height) {
   const int32_t rowCount = RowCount;
   const int32_t makespan = Makespan;
-  TImage image;
-  image.Width = width;
-  image.Height = height;
-  DrawGanttChart(image, TRect{0, 0, width, height});
+  TBitmap picture(0, 0);
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
 
   Require(RowCount == rowCount && Makespan == makespan, "the chart changes no table");
-  const TBitmap& picture = *image.Picture();
   Require(picture.Width() == width && picture.Height() == height, "the picture has the image's size");
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   for (std::size_t i = 0; i < pixels; ++i) {
@@ -99,7 +97,7 @@ void CheckDrawing(int width, int height) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const FuzzInput input = SplitFuzzInput(data, size);
   ResetTablesToProgramStart();
-  RowCount = Makespan = 1;  // as the main window sets them before the reading
+  PrepareTablesForRun();
 
   const bool read = Read(input);
   CheckReading(read);

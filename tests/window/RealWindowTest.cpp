@@ -48,6 +48,8 @@ TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   const Window window = display_->WaitForWindow(MainCaption, Patience);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
+  EXPECT_EQ(display_->OldStyleTitle(window), MainCaption);
+  EXPECT_EQ(display_->OldStyleIconTitle(window), "Алгоритм 1");
 
   display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience));
@@ -75,6 +77,7 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
   ProgramRun run({program_});
   const Window box = display_->WaitForWindow(ErrorCaption, Patience);
   ASSERT_NE(box, 0u) << "no message box";
+  EXPECT_EQ(display_->OldStyleTitle(box), ErrorCaption);
   EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
   display_->PressEnter(box);
   EXPECT_EQ(run.WaitForExit(Patience), 0);

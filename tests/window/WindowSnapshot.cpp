@@ -8,7 +8,7 @@
 #include <string>
 
 #include "XDisplay.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "report/ChartPng.h"
 
 int main(int argc, char** argv) {

@@ -46,6 +46,22 @@ std::string XDisplay::Title(Window window) {
   return title;
 }
 
+std::string XDisplay::DecodedText(Window window, Atom property) {
+  XTextProperty text{};
+  std::string decoded;
+  if (XGetTextProperty(display_, window, &text, property) == 0) return decoded;
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) == Success && count > 0) decoded = list[0];
+  if (list != nullptr) XFreeStringList(list);
+  XFree(text.value);
+  return decoded;
+}
+
+std::string XDisplay::OldStyleTitle(Window window) { return DecodedText(window, XA_WM_NAME); }
+
+std::string XDisplay::OldStyleIconTitle(Window window) { return DecodedText(window, XA_WM_ICON_NAME); }
+
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;
   PollUntil(seconds, [&] {

@@ -26,6 +26,11 @@ class XDisplay {
   // agree: it has drawn and stopped drawing.
   void WaitForSettledPicture(Window window, double seconds);
 
+  // The window's WM_NAME and WM_ICON_NAME, decoded as older tools and window managers read
+  // them, whatever type of text they hold.
+  std::string OldStyleTitle(Window window);
+  std::string OldStyleIconTitle(Window window);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);
@@ -34,5 +39,6 @@ class XDisplay {
 
  private:
   std::string Title(Window window);
+  std::string DecodedText(Window window, Atom property);
   Display* display_;
 };

@@ -8,10 +8,11 @@
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
+#include "platform/fltk/WindowTitle.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWin
 
 void FltkBackend::ShowWindow(TForm&) {
   window_->show();
+  SetTitleProperties(*window_);
   Fl::flush();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/MessageBoxFlags.h"
+#include "platform/fltk/WindowTitle.h"
 
 namespace {
 
@@ -55,5 +56,6 @@ void ShowMessageDialog(const std::string& text, const std::string& caption, unsi
   dialog.end();
   dialog.set_modal();
   dialog.show();
+  SetTitleProperties(dialog);
   while (dialog.shown()) Fl::wait();
 }

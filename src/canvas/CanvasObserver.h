@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Rect.h"
+#include "canvas/Rect.h"
 
 enum class TCanvasCallKind { Fill, Move, Line, Text };
 

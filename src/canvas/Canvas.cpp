@@ -1,11 +1,11 @@
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Bitmap.h"
-#include "platform/GlyphFace.h"
-#include "platform/Painting.h"
+#include "canvas/Bitmap.h"
+#include "canvas/GlyphFace.h"
+#include "canvas/Painting.h"
 
 namespace {
 
@@ -74,20 +74,15 @@ void TCanvas::LineTo(int x, int y) {
   }
 }
 
-int TCanvas::TextWidth(const std::string& text) const { return Wrapped(TextExtent(TGlyphFace::Default(), text)); }
+TGlyphFace& TCanvas::Face() const { return face_ != nullptr ? *face_ : DefaultGlyphFace(); }
 
-int TCanvas::TextHeight(const std::string&) const { return TGlyphFace::Default().CellHeight(); }
+int TCanvas::TextWidth(const std::string& text) const { return Wrapped(TextExtent(Face(), text)); }
+
+int TCanvas::TextHeight(const std::string&) const { return Face().CellHeight(); }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   Report(TCanvasCallKind::Text, {}, x, y, text);
-  TGlyphFace& face = TGlyphFace::Default();
-  int64_t width;
-  if (const TTextCell* cell = textCells_.Find(face, text, Brush.Color, Font.Color)) {
-    CopyClipped(bitmap_, x, y, cell->Pixels.data(), cell->Width, cell->Height);
-    width = cell->Width;
-  } else {
-    width = PaintText(bitmap_, face, x, y, text, Brush.Color, Font.Color);
-  }
+  const int64_t width = PaintText(bitmap_, Face(), x, y, text, Brush.Color, Font.Color);
   penX_ = Wrapped(x + width);
   penY_ = y;
 }

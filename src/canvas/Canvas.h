@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/CanvasObserver.h"
-#include "platform/Colors.h"
-#include "platform/Rect.h"
-#include "platform/TextCells.h"
+#include "canvas/CanvasObserver.h"
+#include "canvas/Colors.h"
+#include "canvas/Rect.h"
 
 class TBitmap;
+class TGlyphFace;
 
 struct TBrush {
   TColor Color = clWhite;
@@ -46,14 +46,17 @@ class TCanvas {
   int TextHeight(const std::string& text) const;
 
   void SetObserver(TCanvasObserver* observer) { observer_ = observer; }
+  // The face of the texts; DefaultGlyphFace() until one is set.
+  void SetFace(TGlyphFace& face) { face_ = &face; }
 
  private:
   void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {}) const;
   void Plot(int64_t x, int64_t y, TColor color);
+  TGlyphFace& Face() const;
 
   TBitmap& bitmap_;
   int penX_ = 0;
   int penY_ = 0;
   TCanvasObserver* observer_ = nullptr;
-  TTextCells textCells_;
+  TGlyphFace* face_ = nullptr;
 };

@@ -1,3 +1,3 @@
-#include "platform/IntToStr.h"
+#include "canvas/IntToStr.h"
 
 std::string IntToStr(int value) { return std::to_string(value); }

@@ -1,8 +1,8 @@
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 TBitmap::TBitmap(int width, int height) : canvas_(std::make_unique<TCanvas>(*this)) { Resize(width, height); }
 

@@ -1,11 +1,9 @@
 #pragma once
-// The face in which canvases draw their texts, and its glyphs as monochrome masks,
-// rasterised once and kept. Knows nothing of canvases or bitmaps.
+// The face in which a canvas draws its texts: its metrics, and each glyph as a monochrome
+// mask, rasterised once and kept. Each system has a face file of its own behind this
+// (FreeType on Linux); a test may put a face of its own in its place.
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,15 +18,9 @@ struct TGlyph {
 
 class TGlyphFace {
  public:
-  // Loads the bitmap face at `path` at its 13-pixel strike; when that fails, fontconfig's
-  // sans-serif at a character height of 11 pixels. Throws Exception when neither loads.
-  explicit TGlyphFace(const std::string& path);
-  ~TGlyphFace();
+  virtual ~TGlyphFace() = default;
   TGlyphFace(const TGlyphFace&) = delete;
   TGlyphFace& operator=(const TGlyphFace&) = delete;
-
-  // The face of every canvas: the "MS Sans Serif" of fonts-wine, loaded on first use.
-  static TGlyphFace& Default();
 
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }
@@ -38,14 +30,18 @@ class TGlyphFace {
   // A code point without a glyph of its own gets the face's missing-glyph sign.
   const TGlyph& Glyph(char32_t code);
 
- private:
-  const TGlyph& Rasterised(char32_t code);
+ protected:
+  TGlyphFace() = default;
+  void SetMetrics(int ascent, int descent);
+  // Called once per code point.
+  virtual TGlyph Rasterise(char32_t code) = 0;
 
-  struct FreeTypeFace;
-  std::unique_ptr<FreeTypeFace> face_;
+ private:
   int ascent_ = 0;
   int descent_ = 0;
   std::unordered_map<char32_t, TGlyph> glyphs_;
-  // The chart's texts are digits: their glyphs are found without hashing at every redraw.
-  std::array<const TGlyph*, 128> asciiGlyphs_{};
 };
+
+// The face of every canvas that is given none: "MS Sans Serif" at a character height of
+// 11 pixels, loaded on first use. Defined by the system's face file.
+TGlyphFace& DefaultGlyphFace();

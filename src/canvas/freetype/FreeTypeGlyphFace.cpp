@@ -1,10 +1,10 @@
-#include "platform/GlyphFace.h"
+#include "canvas/freetype/FreeTypeGlyphFace.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "platform/Exception.h"
+#include <stdexcept>
 
 namespace {
 
@@ -36,11 +36,11 @@ std::string SansSerifFile(int& index) {
 
 }  // namespace
 
-struct TGlyphFace::FreeTypeFace {
+struct TFreeTypeGlyphFace::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 
-  ~FreeTypeFace() {
+  ~Face() {
     if (face != nullptr) FT_Done_Face(face);
     if (library != nullptr) FT_Done_FreeType(library);
   }
@@ -64,34 +64,20 @@ struct TGlyphFace::FreeTypeFace {
   }
 };
 
-TGlyphFace::TGlyphFace(const std::string& path) : face_(std::make_unique<FreeTypeFace>()) {
-  if (FT_Init_FreeType(&face_->library) != 0) throw Exception("FreeType cannot be started");
+TFreeTypeGlyphFace::TFreeTypeGlyphFace(const std::string& path) : face_(std::make_unique<Face>()) {
+  if (FT_Init_FreeType(&face_->library) != 0) throw std::runtime_error("FreeType cannot be started");
   int index = 0;
   if (!face_->OpenStrike(path) && !face_->OpenScalable(SansSerifFile(index), index)) {
-    throw Exception("no face for texts: neither " + path + " nor a sans-serif face can be loaded");
+    throw std::runtime_error("no face for texts: neither " + path + " nor a sans-serif face can be loaded");
   }
-  ascent_ = WholePixels(face_->face->size->metrics.ascender);
-  descent_ = -WholePixels(face_->face->size->metrics.descender);
+  const FT_Size_Metrics& metrics = face_->face->size->metrics;
+  SetMetrics(WholePixels(metrics.ascender), -WholePixels(metrics.descender));
 }
 
-TGlyphFace::~TGlyphFace() = default;
+TFreeTypeGlyphFace::~TFreeTypeGlyphFace() = default;
 
-TGlyphFace& TGlyphFace::Default() {
-  static TGlyphFace face(MsSansSerifPath);
-  return face;
-}
-
-const TGlyph& TGlyphFace::Glyph(char32_t code) {
-  if (code >= asciiGlyphs_.size()) return Rasterised(code);
-  if (asciiGlyphs_[code] == nullptr) asciiGlyphs_[code] = &Rasterised(code);
-  return *asciiGlyphs_[code];
-}
-
-const TGlyph& TGlyphFace::Rasterised(char32_t code) {
-  const auto known = glyphs_.find(code);
-  if (known != glyphs_.end()) return known->second;
-
-  TGlyph& glyph = glyphs_[code];
+TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
+  TGlyph glyph;
   FT_Face face = face_->face;
   const FT_UInt index = FT_Get_Char_Index(face, code);
   if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return glyph;
@@ -113,4 +99,9 @@ const TGlyph& TGlyphFace::Rasterised(char32_t code) {
     }
   }
   return glyph;
+}
+
+TGlyphFace& DefaultGlyphFace() {
+  static TFreeTypeGlyphFace face(MsSansSerifPath);
+  return face;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasObserver.h"
+#include "canvas/CanvasObserver.h"
 
 std::string TraceLine(const TCanvasCall& call);
 

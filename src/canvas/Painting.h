@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Colors.h"
+#include "canvas/Colors.h"
 
 class TBitmap;
 class TGlyphFace;
@@ -13,13 +13,10 @@ class TGlyphFace;
 // Paints [left, right) × [top, bottom) in `color`.
 void FillClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color);
 
-// Copies `width` × `height` pixels, row by row, with their top-left corner at (left, top).
-void CopyClipped(TBitmap& bitmap, int64_t left, int64_t top, const uint32_t* pixels, int width, int height);
-
 // The sum of the advances of UTF-8 `text`'s glyphs.
 int64_t TextExtent(TGlyphFace& face, const std::string& text);
 
 // The text's cell, its extent by the face's cell height with (x, y) its top-left corner,
 // filled with `brush`, then its glyphs in `font`. Returns the extent.
 int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
-               TColor font);
+                  TColor font);

@@ -1,4 +1,4 @@
-#include "platform/CanvasTrace.h"
+#include "canvas/CanvasTrace.h"
 
 std::string TraceLine(const TCanvasCall& call) {
   const auto point = [&call] { return std::to_string(call.X) + " " + std::to_string(call.Y); };

@@ -1,0 +1,14 @@
+#pragma once
+// The states a run takes the tables through, each in one place.
+
+// The reading's first step: every slot without data (StageDone), every line idle and empty.
+// Times and groups are left as they are.
+void ResetPartsAndLines();
+
+// The state a run starts from, before the data file is read: RowCount and Makespan 1, and
+// the parts and lines reset.
+void PrepareTablesForRun();
+
+// Deletes every operation record of all ten lines and empties them; Idle, Parts, RowCount
+// and Makespan are left as they are. A second call finds nothing to delete.
+void ReleaseMachineLines();
