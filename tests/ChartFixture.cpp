@@ -21,6 +21,4 @@ void ChartFixture::SetLine(int line, const std::vector<ScheduledOperation>& oper
   }
 }
 
-TColor ChartFixture::PixelAt(int x, int y) const {
-  return picture.Pixels()[y * picture.Width() + x];
-}
+TColor ChartFixture::PixelAt(int x, int y) const { return picture.Pixels()[y * picture.Width() + x]; }

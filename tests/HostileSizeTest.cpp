@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "ProgramBesideScratchFolder.h"
-#include "app/Lumivor_U.h"
+#include "WholeRunFixture.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
-#include "platform/WinMain.h"
 
 namespace {
 
@@ -20,13 +18,8 @@ struct SizeCase {
   std::vector<Pixel> known;
 };
 
-class HostileWindowSize : public ProgramBesideScratchFolder {
+class HostileWindowSize : public WholeRunFixture {
  protected:
-  void TearDown() override {
-    ProgramBesideScratchFolder::TearDown();
-    Form1 = nullptr;
-  }
-
   // The chart as the window holds it after a resize to the case's client size.
   static void ExpectChart(const SizeCase& c) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -62,7 +55,7 @@ TEST_F(HostileWindowSize, EverySizeDrawsTheChartInsideAPictureOfThatSize) {
     backend_.Queue([&c] { ExpectChart(c); });
   }
   backend_.QueueClose(Form1);
-  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+  EXPECT_EQ(Run(), 0);
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgramBesideScratchFolder.h"
 #include "TestTables.h"
-#include "app/Lumivor_U.h"
+#include "WholeRunFixture.h"
 #include "canvas/Bitmap.h"
-#include "platform/WinMain.h"
 
 namespace {
 
@@ -29,14 +27,8 @@ int CountOperations() {
 }
 
 // One whole run of the program, window and message boxes recorded instead of shown.
-class WholeRun : public ProgramBesideScratchFolder {
+class WholeRun : public WholeRunFixture {
  protected:
-  void TearDown() override {
-    ProgramBesideScratchFolder::TearDown();
-    Form1 = nullptr;
-  }
-
-  int Run() { return WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL); }
   void WriteSampleData() const { folder_.Write("lumivor.txt", "5 3 4 3 9\n2 6 4 7 3\n"); }
   const TBitmap& Chart() const { return *Form1->Image1->Picture(); }
 };

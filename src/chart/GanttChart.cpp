@@ -1,9 +1,9 @@
 #include "chart/GanttChart.h"
 
-#include "chart/ChartArithmetic.h"
-#include "model/Tables.h"
 #include "canvas/Canvas.h"
 #include "canvas/IntToStr.h"
+#include "chart/ChartArithmetic.h"
+#include "model/Tables.h"
 
 namespace {
 

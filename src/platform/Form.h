@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/Rect.h"
 #include "platform/Component.h"
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
 #include "platform/Image.h"
-#include "canvas/Rect.h"
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 

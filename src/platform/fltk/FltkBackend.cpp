@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/Application.h"
 #include "canvas/Bitmap.h"
+#include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
