@@ -18,7 +18,8 @@ const char* const ReportUsage =
     "                 not given (the window's designed size); each side at most 10000\n"
     "  --help         show this text\n"
     "\n"
-    "When FILE holds bad data, the chart is the empty frame the window shows before it ends.\n"
+    "When FILE holds bad data, --trace prints the empty frame the window shows before it ends,\n"
+    "and no PNG file is written.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data (the message\n"
     "is printed), 2 when the command line is wrong, 3 when PNGFILE cannot be written.\n";
 
