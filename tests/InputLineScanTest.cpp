@@ -6,7 +6,7 @@
 
 #include "input/InputLineScan.h"
 #include "input/LineClasses.h"
-#include "input/SourceLineReader.h"
+#include "input/InputLineReader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "input/InputLineReader.h"
 #include "input/InputLineScan.h"
-#include "input/SourceLineReader.h"
 #include "input/SourceMessages.h"
 #include "model/Tables.h"
 
@@ -59,22 +59,18 @@ const char* LoadSourceFile(const std::string& path) {
 
 const char* LoadSourceStream(std::FILE* file) {
   ResetTables();
-  SourceLineReader reader(file);
+  InputLineReader reader(file);
+  char line[MaxInputLine];
   int dataLines = 0;
-  const char* failure = nullptr;
-  reader.ForEachLine([&](const char* line, int length) {
+  while (const int length = reader.ReadLine(line)) {
     int32_t values[MaxValuesPerLine + 1];
     const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
       Parts[slot].Time[dataLines] = values[slot];
       Parts[slot].Stage = 0;
     }
-    if (found > MaxValuesPerLine) {
-      failure = TooManyPartsMessage;
-    } else if (found > 0 && ++dataLines > MaxDataLines) {
-      failure = TooManyMachinesMessage;
-    }
-    return failure == nullptr;
-  });
-  return failure != nullptr ? failure : CheckTimes();
+    if (found > MaxValuesPerLine) return TooManyPartsMessage;
+    if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
+  }
+  return CheckTimes();
 }
