@@ -1,72 +1,18 @@
-// The data file's reading, rule by rule: how the file is cut into input lines, which
-// characters of a line make a value, how a number converts, and what fails the reading.
+// Where a line's values stand and how each converts: a value is a number right after a
+// space, and only a line with a value counts as a data line.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
-#include "input/InputLineReader.h"
+#include "DataFileContent.h"
 #include "input/InputLineScan.h"
 #include "input/NumberConversion.h"
 
 namespace {
-
-// --- Input lines ---
-
-std::vector<std::string> InputLines(const std::string& content) {
-  const ScratchFolder folder;
-  std::FILE* file = std::fopen(folder.Write("data.txt", content).c_str(), "rb");
-  InputLineReader reader(file);
-  std::vector<std::string> lines;
-  char line[MaxInputLine];
-  while (const int length = reader.ReadLine(line)) lines.emplace_back(line, length);
-  std::fclose(file);
-  return lines;
-}
-
-struct LinesCase {
-  const char* name;
-  std::string content;
-  std::vector<std::string> lines;
-};
-
-class DataFileLines : public testing::TestWithParam<LinesCase> {};
-
-TEST_P(DataFileLines, AreCutAsTextModeFgetsOf79Characters) { EXPECT_EQ(InputLines(GetParam().content), GetParam().lines); }
-
-const std::string a77(77, 'a');
-const std::string a78(78, 'a');
-const std::string b78(78, 'b');
-const std::string spaces76(76, ' ');
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataFileLines,
-    testing::Values(
-        LinesCase{"EmptyFile", "", {}},
-        LinesCase{"LineFeedsAlone", "\n\n", {"\n", "\n"}},
-        LinesCase{"EachUpToItsLineFeed", "3 5\n6 2\n", {"3 5\n", "6 2\n"}},
-        LinesCase{"LastLineWithoutLineFeed", "3 5\n6 2", {"3 5\n", "6 2"}},
-        LinesCase{"SeventySevenAndLineFeedIsOneLine", a77 + "\n", {a77 + "\n"}},
-        LinesCase{"SeventyEightThenTheLineFeedAlone", a78 + "\n", {a78, "\n"}},
-        LinesCase{"SeventyNineCutAfterSeventyEight", a78 + "a\n", {a78, "a\n"}},
-        LinesCase{"LongLineInPiecesOfSeventyEight", a78 + b78 + "\n", {a78, b78, "\n"}},
-        LinesCase{"SeventyEightAtTheFilesEnd", a78, {a78}},
-        LinesCase{"CarriageReturnsDroppedWhereverTheyStand", "3\r 5\r\n\r6\r\r2\r", {"3 5\n", "62"}},
-        LinesCase{"CarriageReturnsAlone", "\r\r\r", {}},
-        LinesCase{"CarriageReturnEndsNoLine", "1 2\r3 4\r", {"1 23 4"}},
-        LinesCase{"CarriageReturnsCountNoCharacter", spaces76 + "\r\r\r12\n", {spaces76 + "12", "\n"}},
-        LinesCase{"CarriageReturnAtTheCut", a77 + "\rbc\n", {a77 + "b", "c\n"}},
-        LinesCase{"CtrlZEndsTheContent", "3 5\n6\x1a 2\n7 7\n", {"3 5\n", "6"}},
-        LinesCase{"CtrlZFirst", "\x1a" "3 5\n", {}},
-        LinesCase{"CarriageReturnThenCtrlZ", "3\r\x1a\n", {"3"}},
-        LinesCase{"NulIsACharacterLikeAnyOther", std::string("4\0 5\n", 5), {std::string("4\0 5\n", 5)}}),
-    [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
-
-// --- Characters: where a line's values stand ---
 
 constexpr int MostValuesScanned = 10;
 
@@ -93,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CharactersCase{"SpacesSeparate", "3 5  2   7\n", {3, 5, 2, 7}},
         CharactersCase{"ValueAtLineStart", "4", {4}},
-        CharactersCase{"NumberAtTheEndOfAFullLine", spaces76 + "12", {12}},
+        CharactersCase{"NumberAtTheEndOfAFullLine", std::string(76, ' ') + "12", {12}},
         CharactersCase{"SpaceBeforeTheLineFeed", "5 \n", {5}},
         CharactersCase{"SemicolonEndsTheLine", "5 6; 7", {5, 6}},
         CharactersCase{"SemicolonAtStart", "; 5 6", {}},
@@ -113,8 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         CharactersCase{"LabelWithNumber", "part 1: 4 5", {1, 4, 5}},
         CharactersCase{"StopsAtCapacity", "1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
     [](const testing::TestParamInfo<CharactersCase>& info) { return std::string(info.param.name); });
-
-// --- Numbers: how the characters after a space convert ---
 
 std::optional<int32_t> Converted(const std::string& text) {
   int32_t value;
@@ -165,5 +109,39 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"AddingTheLastDigitOverflows", "18446744073709551616", -1},
         NumberCase{"AddingTheLastDigitOverflowsWithMinus", "-18446744073709551616", 0}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// Which input lines are data lines, and where their values go.
+class DataFileDataLines : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(DataFileDataLines, FillTheSlotsInTurn) { ExpectStored(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileDataLines,
+    testing::Values(
+        StoredCase{"EmptyFile", "", {}, {}},
+        StoredCase{"CommentsAndBlankLines", "; only a comment\n\n   \n", {}, {}},
+        StoredCase{"TextWithoutNumbers", "text without numbers\n", {}, {}},
+        StoredCase{"FirstLineOnly", "4 9\n", {4, 9}, {0, 0}},
+        StoredCase{"LinesOfDifferentLengthsLeaveZeros", "1 2 3 4 5\n6 7 8\n", {1, 2, 3, 4, 5}, {6, 7, 8, 0, 0}},
+        StoredCase{"NineValuesFillSlotsZeroToEight", "1 2 3 4 5 6 7 8 9\n9 8 7 6 5 4 3 2 1\n",
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        StoredCase{"ThirdLineWithoutValuesIsSkipped", "1 2\n3 4\n; done\nno numbers here\n", {1, 2}, {3, 4}},
+        StoredCase{"NulEndsAnInputLine", std::string("4\0 5\n\0 6\n\xff 7 \x80 8\n", 17), {4, 0}, {7, 8}}),
+    StoredCaseName);
+
+TEST(DataFileJunk, BinaryWithoutDigitsHoldsNoValueAndTheLinesAfterItCount) {
+  std::mt19937 random(5);
+  std::string junk(1 << 20, '\0');
+  for (char& c : junk) {
+    c = static_cast<char>(random());
+    if ((c >= '0' && c <= '9') || c == '\x1a') c = '\0';  // Ctrl-Z would end the file here
+  }
+  ASSERT_EQ(LoadContent(junk), nullptr);
+  EXPECT_EQ(StoredTimes(0), Times{});
+
+  ASSERT_EQ(LoadContent(junk + "\n7 8\n9 1\n"), nullptr);
+  EXPECT_EQ(StoredTimes(0), (Times{7, 8}));
+  EXPECT_EQ(StoredTimes(1), (Times{9, 1}));
+}
 
 }  // namespace

@@ -1,0 +1,75 @@
+// What fails the reading of the data file, and with which text: a file that is none, too
+// many values on a line, a third data line, and times the schedule cannot take.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DataFileContent.h"
+#include "TestFiles.h"
+#include "TestTables.h"
+#include "input/SourceFile.h"
+#include "schedule/Schedule.h"
+
+namespace {
+
+const std::string NotFound = "Файл с исходными данными не найден";
+const std::string TooManyParts = "Слишком много деталей";
+const std::string TooManyMachines = "Слишком много станков";
+const std::string Negative = "Отрицательное время обработки";
+const std::string TooLarge = "Слишком большое время обработки";
+
+std::string Failure(const char* message) { return message != nullptr ? message : "(none)"; }
+
+struct FailureCase {
+  const char* name;
+  std::string content;
+  std::string message;
+};
+
+class DataFileFailures : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(DataFileFailures, ReportTheirText) { EXPECT_EQ(Failure(LoadContent(GetParam().content)), GetParam().message); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileFailures,
+    testing::Values(
+        FailureCase{"TenValues", "1 2 3 4 5 6 7 8 9 10\n", TooManyParts},
+        FailureCase{"TenValuesOnTheSecondLine", "1 2\n1 2 3 4 5 6 7 8 9 10\n", TooManyParts},
+        // The tenth value fails at once, before the line counts as a third data line.
+        FailureCase{"TenValuesOnAThirdLine", "1\n2\n1 2 3 4 5 6 7 8 9 10\n", TooManyParts},
+        FailureCase{"ThirdDataLine", "1\n2\n3\n", TooManyMachines},
+        FailureCase{"ThirdDataLineAfterComments", "1 2\n; more\n3 4\n\n5\n", TooManyMachines},
+        // A long first line makes the real second line a third data line.
+        FailureCase{"LongFirstLineMakesAThird", std::string(76, ' ') + "1 2\n3\n", TooManyMachines},
+        FailureCase{"NegativeOnTheFirstLine", "-1\n", Negative},
+        FailureCase{"NegativeAmongOthers", "3 -1\n4 4\n", Negative},
+        FailureCase{"SmallestInt32", "3 4\n4 -2147483648\n", Negative},
+        FailureCase{"SumReachesTheLimit", "500000000\n500000000\n", TooLarge},
+        FailureCase{"SumOfTheFirstLineReachesTheLimit", "999999999 1\n", TooLarge},
+        FailureCase{"LargestInt32Twice", "2147483647 2147483647\n", TooLarge}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(DataFileNotFound, AMissingFileOrAFolder) {
+  const ScratchFolder folder;
+  for (const std::string& path : {folder.Path() + "/absent.txt", folder.Path()}) {
+    ResetTablesToProgramStart();
+    EXPECT_EQ(Failure(LoadSourceFile(path)), NotFound) << path;
+    for (const TPart& part : Parts) EXPECT_EQ(part.Stage, 4);
+  }
+}
+
+TEST(DataFileAfterAFailure, TheValuesStoredBeforeItStay) {
+  ASSERT_EQ(Failure(LoadContent("1 2\n3 4\n5\n")), TooManyMachines);
+  EXPECT_EQ(StoredTimes(0), (Times{1, 2}));
+  EXPECT_EQ(StoredTimes(1), (Times{3, 4}));
+}
+
+TEST(DataFileTimes, JustBelowTheLimitStillSchedule) {
+  ASSERT_EQ(LoadContent("499999999\n500000000\n"), nullptr);
+  RowCount = Makespan = 1;
+  BuildSchedule();
+  EXPECT_EQ(Makespan, 999999999);
+}
+
+}  // namespace
