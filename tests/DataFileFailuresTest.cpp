@@ -48,9 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeOnTheFirstLine", "-1\n", Negative},
         FailureCase{"NegativeAmongOthers", "3 -1\n4 4\n", Negative},
         FailureCase{"SmallestInt32", "3 4\n4 -2147483648\n", Negative},
+        FailureCase{"WrittenBelow32Bits", "-4294967296 1\n1 1\n", Negative},
+        FailureCase{"OverflowingWithMinus", "-99999999999999999999 1\n1 1\n", Negative},
         FailureCase{"SumReachesTheLimit", "500000000\n500000000\n", TooLarge},
         FailureCase{"SumOfTheFirstLineReachesTheLimit", "999999999 1\n", TooLarge},
-        FailureCase{"LargestInt32Twice", "2147483647 2147483647\n", TooLarge}),
+        FailureCase{"LargestInt32ThroughTheSum", "2147483647 1\n", TooLarge},
+        FailureCase{"LargestInt32Twice", "2147483647 2147483647\n", TooLarge},
+        FailureCase{"JustAbove32Bits", "2147483648 1\n1 1\n", TooLarge},
+        FailureCase{"Above32BitsWithSmallLowBits", "4294967301 2\n3 4\n", TooLarge},
+        FailureCase{"Above32BitsOnTheSecondLine", "1 2\n3 4294967301\n", TooLarge},
+        FailureCase{"Overflowing", "99999999999999999999 1\n1 1\n", TooLarge},
+        // The reading's own failures come before the checks of the times, and of those a
+        // negative time before a time too large.
+        FailureCase{"ThirdDataLineBeforeNegative", "-1\n2\n3\n", TooManyMachines},
+        FailureCase{"ThirdDataLineAbove32BitsIsNotStored", "1\n2\n4294967301\n", TooManyMachines},
+        FailureCase{"NegativeBeforeAbove32Bits", "4294967301 1\n1 -1\n", Negative},
+        FailureCase{"WrittenBelowBeforeAbove32Bits", "4294967301 1\n1 -4294967296\n", Negative},
+        FailureCase{"NegativeBeforeTheSum", "999999999 -1\n5 5\n", Negative}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFileOpening, AMissingFileAFolderOrAnEmptyPathIsNotFound) {

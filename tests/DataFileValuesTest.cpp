@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@ namespace {
 constexpr int MostValuesScanned = 10;
 
 std::vector<int32_t> ScannedValues(const std::string& line) {
-  int32_t values[MostValuesScanned];
-  const int found = ScanInputLine(line.data(), static_cast<int>(line.size()), values, MostValuesScanned);
-  return std::vector<int32_t>(values, values + found);
+  ConvertedNumber numbers[MostValuesScanned];
+  const int found = ScanInputLine(line.data(), static_cast<int>(line.size()), numbers, MostValuesScanned);
+  std::vector<int32_t> values;
+  for (int i = 0; i < found; ++i) values.push_back(numbers[i].value);
+  return values;
 }
 
 struct CharactersCase {
@@ -60,32 +63,49 @@ INSTANTIATE_TEST_SUITE_P(
         CharactersCase{"StopsAtCapacity", "1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
     [](const testing::TestParamInfo<CharactersCase>& info) { return std::string(info.param.name); });
 
-std::optional<int32_t> Converted(const std::string& text) {
+// What a conversion gives, in a form the table can write and the test can print.
+struct Conversion {
   int32_t value;
-  if (!ConvertNumber(text.c_str(), &value)) return std::nullopt;
-  return value;
+  NumberRange range;
+  bool operator==(const Conversion& other) const { return value == other.value && range == other.range; }
+};
+
+void PrintTo(const Conversion& conversion, std::ostream* os) {
+  const char* const ranges[] = {"below", "inside", "above"};
+  *os << conversion.value << ", written " << ranges[static_cast<int>(conversion.range)] << " 32 bits";
+}
+
+std::optional<Conversion> Converted(const std::string& text) {
+  ConvertedNumber number;
+  if (!ConvertNumber(text.c_str(), &number)) return std::nullopt;
+  return Conversion{number.value, number.range};
 }
 
 struct NumberCase {
   const char* name;
   std::string text;
-  std::optional<int32_t> value;  // none when the conversion fails
+  std::optional<Conversion> conversion;  // none when the conversion fails
 };
 
 class DataFileNumbers : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(DataFileNumbers, ConvertAsTheirLow32Bits) { EXPECT_EQ(Converted(GetParam().text), GetParam().value); }
+TEST_P(DataFileNumbers, ConvertToTheirLow32BitsAndTellWhereTheyWereWritten) {
+  EXPECT_EQ(Converted(GetParam().text), GetParam().conversion);
+}
 
 constexpr int32_t Smallest = -2147483647 - 1;
+constexpr NumberRange Below = NumberRange::Below;
+constexpr NumberRange Inside = NumberRange::Inside;
+constexpr NumberRange Above = NumberRange::Above;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileNumbers,
     testing::Values(
-        NumberCase{"Plain", "42", 42},
-        NumberCase{"MinusSign", "-3", -3},
-        NumberCase{"PlusSign", "+3", 3},
-        NumberCase{"MinusZero", "-0", 0},
-        NumberCase{"LeadingWhiteSpace", " \t\n\v\f\r7", 7},
+        NumberCase{"Plain", "42", Conversion{42, Inside}},
+        NumberCase{"MinusSign", "-3", Conversion{-3, Inside}},
+        NumberCase{"PlusSign", "+3", Conversion{3, Inside}},
+        NumberCase{"MinusZero", "-0", Conversion{0, Inside}},
+        NumberCase{"LeadingWhiteSpace", " \t\n\v\f\r7", Conversion{7, Inside}},
         NumberCase{"BackspaceIsNoWhiteSpace", "\b7", std::nullopt},
         NumberCase{"ShiftOutIsNoWhiteSpace", "\x0E" "7", std::nullopt},
         NumberCase{"NoCharacterFrom128IsWhiteSpace", "\xA0" "7", std::nullopt},
@@ -93,21 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"OnlyWhiteSpace", " \t\n", std::nullopt},
         NumberCase{"SignThenSpace", "- 3", std::nullopt},
         NumberCase{"TwoSigns", "+-3", std::nullopt},
-        NumberCase{"DecimalPointEndsNumber", "1.5", 1},
-        NumberCase{"HexIsNotRead", "0x10", 0},
-        NumberCase{"LeadingZeros", "007", 7},
-        NumberCase{"ManyLeadingZerosDoNotOverflow", "000000000000000000000000000000042", 42},
-        NumberCase{"LargestInt32", "2147483647", 2147483647},
-        NumberCase{"SmallestInt32", "-2147483648", Smallest},
-        NumberCase{"JustAboveInt32", "2147483648", Smallest},
-        NumberCase{"TwoToThe32", "4294967296", 0},
-        NumberCase{"TwoToThe32AndOne", "4294967297", 1},
-        NumberCase{"ThirtyDigits", "123456789012345678901234567890", -1},
-        NumberCase{"ThirtyDigitsWithMinus", "-123456789012345678901234567890", 0},
-        NumberCase{"LargestAccumulator", "18446744073709551615", -1},
-        NumberCase{"LargestAccumulatorWithMinus", "-18446744073709551615", 1},
-        NumberCase{"AddingTheLastDigitOverflows", "18446744073709551616", -1},
-        NumberCase{"AddingTheLastDigitOverflowsWithMinus", "-18446744073709551616", 0}),
+        NumberCase{"DecimalPointEndsNumber", "1.5", Conversion{1, Inside}},
+        NumberCase{"HexIsNotRead", "0x10", Conversion{0, Inside}},
+        NumberCase{"LeadingZeros", "007", Conversion{7, Inside}},
+        NumberCase{"ManyLeadingZerosDoNotOverflow", "000000000000000000000000000000042", Conversion{42, Inside}},
+        NumberCase{"LargestInt32", "2147483647", Conversion{2147483647, Inside}},
+        NumberCase{"SmallestInt32", "-2147483648", Conversion{Smallest, Inside}},
+        NumberCase{"JustAboveInt32", "2147483648", Conversion{Smallest, Above}},
+        NumberCase{"JustBelowInt32", "-2147483649", Conversion{2147483647, Below}},
+        NumberCase{"TwoToThe32", "4294967296", Conversion{0, Above}},
+        NumberCase{"TwoToThe32AndFive", "4294967301", Conversion{5, Above}},
+        NumberCase{"MinusTwoToThe32", "-4294967296", Conversion{0, Below}},
+        NumberCase{"ThirtyDigits", "123456789012345678901234567890", Conversion{-1, Above}},
+        NumberCase{"ThirtyDigitsWithMinus", "-123456789012345678901234567890", Conversion{0, Below}},
+        NumberCase{"LargestAccumulator", "18446744073709551615", Conversion{-1, Above}},
+        NumberCase{"LargestAccumulatorWithMinus", "-18446744073709551615", Conversion{1, Below}},
+        NumberCase{"AddingTheLastDigitOverflows", "18446744073709551616", Conversion{-1, Above}},
+        NumberCase{"AddingTheLastDigitOverflowsWithMinus", "-18446744073709551616", Conversion{0, Below}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 // Which input lines are data lines, and where their values go.

@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "input/InputLineReader.h"
-#include "input/NumberConversion.h"
 
-int ScanInputLine(const char* line, int length, int32_t* values, int capacity) {
+int ScanInputLine(const char* line, int length, ConvertedNumber* values, int capacity) {
   // The line as a string of its own, so that no conversion reads past its end.
   char spaced[1 + MaxInputLine + 1] = {' '};
   std::memcpy(spaced + 1, line, static_cast<std::size_t>(length));

@@ -25,16 +25,29 @@ void ResetTables() {
   for (TMachine& line : Machines) line = TMachine{nullptr, nullptr, true};
 }
 
+// Where a part's stored times were written against the 32 bits the table keeps of them; a
+// time that was not stored is judged by the value it holds.
+struct WrittenRanges {
+  NumberRange time[MaxDataLines] = {NumberRange::Inside, NumberRange::Inside};
+};
+
 // The simulation only ends when every finish can be reached and lies below InfiniteTime:
-// no time may be negative, and no finish exceeds the sum of all times.
-const char* CheckTimes() {
+// no time may be negative, and no finish exceeds the sum of all times. A time written
+// outside 32 bits is judged by what was written, not by the 32 bits kept of it.
+const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
+  bool writtenAbove = false;
   int64_t total = 0;
-  for (const TPart& part : Parts) {
-    if (part.Stage != 0) continue;
-    if (part.Time[0] < 0 || part.Time[1] < 0) return NegativeTimeMessage;
-    total += int64_t{part.Time[0]} + part.Time[1];
+  for (int slot = 0; slot < PartCapacity; ++slot) {
+    if (Parts[slot].Stage != 0) continue;
+    for (int machine = 0; machine < MaxDataLines; ++machine) {
+      const int32_t time = Parts[slot].Time[machine];
+      const NumberRange range = written[slot].time[machine];
+      if (range == NumberRange::Below || (range == NumberRange::Inside && time < 0)) return NegativeTimeMessage;
+      writtenAbove = writtenAbove || range == NumberRange::Above;
+      total += time;
+    }
   }
-  return total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
+  return writtenAbove || total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
 }
 
 }  // namespace
@@ -53,16 +66,18 @@ const char* LoadSourceStream(std::FILE* file) {
   ResetTables();
   InputLineReader reader(file);
   char line[MaxInputLine];
+  WrittenRanges written[PartCapacity];
   int dataLines = 0;
   while (const int length = reader.ReadLine(line)) {
-    int32_t values[MaxValuesPerLine + 1];
+    ConvertedNumber values[MaxValuesPerLine + 1];
     const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
-      Parts[slot].Time[dataLines] = values[slot];
+      Parts[slot].Time[dataLines] = values[slot].value;
       Parts[slot].Stage = 0;
+      written[slot].time[dataLines] = values[slot].range;
     }
     if (found > MaxValuesPerLine) return TooManyPartsMessage;
     if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
   }
-  return CheckTimes();
+  return CheckTimes(written);
 }
