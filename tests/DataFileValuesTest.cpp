@@ -71,8 +71,9 @@ struct Conversion {
 };
 
 void PrintTo(const Conversion& conversion, std::ostream* os) {
-  const char* const ranges[] = {"below", "inside", "above"};
-  *os << conversion.value << ", written " << ranges[static_cast<int>(conversion.range)] << " 32 bits";
+  const NumberRange range = conversion.range;
+  *os << conversion.value << ", written "
+      << (range == NumberRange::Below ? "below" : range == NumberRange::Above ? "above" : "inside") << " 32 bits";
 }
 
 std::optional<Conversion> Converted(const std::string& text) {
