@@ -10,14 +10,13 @@
 // long line begins with one: a cut through a number would make its digits a value.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "SideBySide.h"
+#include "TestFiles.h"
 #include "input/SourceFile.h"
 #include "model/Tables.h"
 
@@ -39,37 +38,11 @@ std::string LongLineOfMarkedNumbers() {
 }
 
 // The data lines, then `line` again and again up to FileSize.
-void WriteFile(const std::string& path, const std::string& line) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  std::fputs(DataLines, file);
-  std::string block;
-  while (block.size() < (1u << 20)) block += line;
-  for (std::size_t written = sizeof DataLines - 1; written < FileSize; written += block.size()) {
-    std::fwrite(block.data(), 1, block.size(), file);
-  }
-  std::fclose(file);
+std::string FileContent(const std::string& line) {
+  std::string content = DataLines;
+  while (content.size() < FileSize) content += line;
+  return content;
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-reading-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = pattern;
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 void ScanFile(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
@@ -105,8 +78,7 @@ int main(int argc, char** argv) {
   const ScratchFolder folder;
   const Case cases[] = {{"comments", CommentLine()}, {"numbers", LongLineOfMarkedNumbers()}};
   for (const Case& c : cases) {
-    const std::string path = folder.File(c.name);
-    WriteFile(path, c.line);
+    const std::string path = folder.Write(c.name, FileContent(c.line));
     benchmark::RegisterBenchmark((std::string("scan/") + c.name).c_str(), ScanFile, path)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("fread/") + c.name).c_str(), FreadLoop, path)->Unit(benchmark::kMillisecond);
   }
@@ -115,7 +87,7 @@ int main(int argc, char** argv) {
     const auto scan = medians.find(std::string("scan/") + c.name);
     const auto fread = medians.find(std::string("fread/") + c.name);
     if (scan == medians.end() || fread == medians.end()) continue;  // left out by a filter
-    const double megabytes = static_cast<double>(std::filesystem::file_size(folder.File(c.name))) / 1e6;
+    const double megabytes = static_cast<double>(std::filesystem::file_size(folder.Path() + "/" + c.name)) / 1e6;
     std::printf("reading %s: scan %.0f MB/s, fread %.0f MB/s\n", c.name, megabytes / scan->second,
                 megabytes / fread->second);
     PrintRatio(std::string("reading-") + c.name, fread->second / scan->second, ">=", 0.5);

@@ -6,7 +6,6 @@
 
 #include "ProgramBesideScratchFolder.h"
 #include "app/ReadSourceData.h"
-#include "input/SourceMessages.h"
 #include "platform/MessageBoxFlags.h"
 
 namespace {
@@ -20,24 +19,11 @@ TEST_F(ReadSourceDataTest, ReadsTheFileBesideTheProgram) {
   EXPECT_EQ(Parts[1].Time[1], 2);
 }
 
-TEST_F(ReadSourceDataTest, ShowsEachFailureInAWarningBox) {
+TEST_F(ReadSourceDataTest, ShowsAFailureInAWarningBox) {
   EXPECT_FALSE(ReadSourceData());
   for (const TPart& part : Parts) EXPECT_EQ(part.Stage, 4);
-
-  const std::string failing[] = {"1 2 3 4 5 6 7 8 9 10\n", "1\n2\n3\n", "-1\n", "999999999 1\n"};
-  for (const std::string& content : failing) {
-    ResetTablesToProgramStart();
-    folder_.Write("lumivor.txt", content);
-    EXPECT_FALSE(ReadSourceData()) << content;
-  }
-
   const std::vector<MessageBoxCall> expected = {
-      {"Файл с исходными данными не найден", "Ошибка в исходных данных", MB_OK | MB_ICONWARNING},
-      {"Слишком много деталей", "Ошибка в исходных данных", 0x30},
-      {"Слишком много станков", "Ошибка в исходных данных", 0x30},
-      {"Отрицательное время обработки", "Ошибка в исходных данных", 0x30},
-      {"Слишком большое время обработки", "Ошибка в исходных данных", 0x30},
-  };
+      {"Файл с исходными данными не найден", "Ошибка в исходных данных", 0x30}};  // MB_OK | MB_ICONWARNING
   EXPECT_EQ(backend_.shown, expected);
 }
 

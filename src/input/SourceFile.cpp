@@ -1,14 +1,14 @@
 #include "input/SourceFile.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+#include "input/DataFileOpening.h"
+#include "input/InputLineReader.h"
 #include "input/InputLineScan.h"
-#include "input/SourceLineReader.h"
 #include "input/SourceMessages.h"
+#include "model/TableStates.h"
 #include "model/Tables.h"
 
 namespace {
@@ -21,60 +21,59 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-void ResetTables() {
-  for (TPart& part : Parts) part.Stage = 4;
-  for (TMachine& line : Machines) line = TMachine{nullptr, nullptr, true};
-}
-
-// A folder opens on Linux but reads as nothing: it is no more a data file than a missing one.
-File OpenDataFile(const std::string& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  struct stat status;
-  if (file && (fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode))) file.reset();
-  return file;
-}
+// Where a part's stored times were written against the 32 bits the table keeps of them; a
+// time that was not stored is judged by the value it holds.
+struct WrittenRanges {
+  NumberRange time[MaxDataLines] = {NumberRange::Inside, NumberRange::Inside};
+};
 
 // The simulation only ends when every finish can be reached and lies below InfiniteTime:
-// no time may be negative, and no finish exceeds the sum of all times.
-const char* CheckTimes() {
+// no time may be negative, and no finish exceeds the sum of all times. A time written
+// outside 32 bits is judged by what was written, not by the 32 bits kept of it.
+const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
+  bool writtenAbove = false;
   int64_t total = 0;
-  for (const TPart& part : Parts) {
-    if (part.Stage != 0) continue;
-    if (part.Time[0] < 0 || part.Time[1] < 0) return NegativeTimeMessage;
-    total += int64_t{part.Time[0]} + part.Time[1];
+  for (int slot = 0; slot < PartCapacity; ++slot) {
+    if (Parts[slot].Stage != StageWaitingForMachine1) continue;
+    for (int machine = 0; machine < MaxDataLines; ++machine) {
+      const int32_t time = Parts[slot].Time[machine];
+      const NumberRange range = written[slot].time[machine];
+      if (range == NumberRange::Below || (range == NumberRange::Inside && time < 0)) return NegativeTimeMessage;
+      writtenAbove = writtenAbove || range == NumberRange::Above;
+      total += time;
+    }
   }
-  return total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
+  return writtenAbove || total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
 }
 
 }  // namespace
 
 const char* LoadSourceFile(const std::string& path) {
-  const File file = OpenDataFile(path);
+  // An empty path names no file, whatever the system would make of it.
+  const File file(path.empty() ? nullptr : OpenDataFile(path));
   if (!file) {
-    ResetTables();
+    ResetPartsAndLines();
     return FileNotFoundMessage;
   }
   return LoadSourceStream(file.get());
 }
 
 const char* LoadSourceStream(std::FILE* file) {
-  ResetTables();
-  SourceLineReader reader(file);
+  ResetPartsAndLines();
+  InputLineReader reader(file);
+  char line[MaxInputLine];
+  WrittenRanges written[PartCapacity];
   int dataLines = 0;
-  const char* failure = nullptr;
-  reader.ForEachLine([&](const char* line, int length) {
-    int32_t values[MaxValuesPerLine + 1];
+  while (const int length = reader.ReadLine(line)) {
+    ConvertedNumber values[MaxValuesPerLine + 1];
     const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
-      Parts[slot].Time[dataLines] = values[slot];
-      Parts[slot].Stage = 0;
+      Parts[slot].Time[dataLines] = values[slot].value;
+      Parts[slot].Stage = StageWaitingForMachine1;
+      written[slot].time[dataLines] = values[slot].range;
     }
-    if (found > MaxValuesPerLine) {
-      failure = TooManyPartsMessage;
-    } else if (found > 0 && ++dataLines > MaxDataLines) {
-      failure = TooManyMachinesMessage;
-    }
-    return failure == nullptr;
-  });
-  return failure != nullptr ? failure : CheckTimes();
+    if (found > MaxValuesPerLine) return TooManyPartsMessage;
+    if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
+  }
+  return CheckTimes(written);
 }

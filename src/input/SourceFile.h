@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-// Resets the part table and all ten machine lines, then reads the file at `path`: the first
-// data line gives the machine-1 times, the second the machine-2 times. Returns nullptr on
+// Resets the part table and all ten machine lines, then reads the regular file at `path`: the
+// first data line gives the machine-1 times, the second the machine-2 times. Returns nullptr on
 // success, otherwise the text that tells the user what is wrong; the table then holds what
 // was stored before the failure.
 const char* LoadSourceFile(const std::string& path);

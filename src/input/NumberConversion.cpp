@@ -1,0 +1,37 @@
+#include "input/NumberConversion.h"
+
+#include <limits>
+
+namespace {
+
+bool IsConversionSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+NumberRange RangeOf(uint64_t magnitude, bool negative) {
+  constexpr uint64_t LargestInside = std::numeric_limits<int32_t>::max();
+  if (negative) return magnitude > LargestInside + 1 ? NumberRange::Below : NumberRange::Inside;
+  return magnitude > LargestInside ? NumberRange::Above : NumberRange::Inside;
+}
+
+}  // namespace
+
+bool ConvertNumber(const char* text, ConvertedNumber* number) {
+  while (IsConversionSpace(*text)) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  if (!IsDigit(*text)) return false;
+
+  constexpr uint64_t Largest = std::numeric_limits<uint64_t>::max();
+  uint64_t accumulator = 0;
+  for (; IsDigit(*text); ++text) {
+    const unsigned digit = static_cast<unsigned>(*text - '0');
+    if (accumulator > (Largest - digit) / 10) {
+      *number = negative ? ConvertedNumber{0, NumberRange::Below} : ConvertedNumber{-1, NumberRange::Above};
+      return true;
+    }
+    accumulator = accumulator * 10 + digit;
+  }
+  const uint64_t signedAccumulator = negative ? 0 - accumulator : accumulator;
+  *number = {static_cast<int32_t>(static_cast<uint32_t>(signedAccumulator)), RangeOf(accumulator, negative)};
+  return true;
+}

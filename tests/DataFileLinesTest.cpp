@@ -1,0 +1,143 @@
+// How the data file is cut into input lines: each runs up to its line feed but never past
+// 78 characters, every carriage return is dropped, and a Ctrl-Z ends the content.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataFileContent.h"
+#include "TestFiles.h"
+#include "input/InputLineReader.h"
+
+namespace {
+
+std::vector<std::string> InputLines(const std::string& content) {
+  const ScratchFolder folder;
+  std::FILE* file = std::fopen(folder.Write("data.txt", content).c_str(), "rb");
+  InputLineReader reader(file);
+  std::vector<std::string> lines;
+  char line[MaxInputLine];
+  while (const int length = reader.ReadLine(line)) lines.emplace_back(line, length);
+  std::fclose(file);
+  return lines;
+}
+
+struct LinesCase {
+  const char* name;
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+class DataFileLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(DataFileLines, AreCutAsTextModeFgetsOf79Characters) { EXPECT_EQ(InputLines(GetParam().content), GetParam().lines); }
+
+const std::string a77(77, 'a');
+const std::string a78(78, 'a');
+const std::string b78(78, 'b');
+const std::string spaces76(76, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileLines,
+    testing::Values(
+        LinesCase{"EmptyFile", "", {}},
+        LinesCase{"LineFeedsAlone", "\n\n", {"\n", "\n"}},
+        LinesCase{"EachUpToItsLineFeed", "3 5\n6 2\n", {"3 5\n", "6 2\n"}},
+        LinesCase{"LastLineWithoutLineFeed", "3 5\n6 2", {"3 5\n", "6 2"}},
+        LinesCase{"SeventySevenAndLineFeedIsOneLine", a77 + "\n", {a77 + "\n"}},
+        LinesCase{"SeventyEightThenTheLineFeedAlone", a78 + "\n", {a78, "\n"}},
+        LinesCase{"SeventyNineCutAfterSeventyEight", a78 + "a\n", {a78, "a\n"}},
+        LinesCase{"LongLineInPiecesOfSeventyEight", a78 + b78 + "\n", {a78, b78, "\n"}},
+        LinesCase{"SeventyEightAtTheFilesEnd", a78, {a78}},
+        LinesCase{"CarriageReturnsDroppedWhereverTheyStand", "3\r 5\r\n\r6\r\r2\r", {"3 5\n", "62"}},
+        LinesCase{"CarriageReturnsAlone", "\r\r\r", {}},
+        LinesCase{"CarriageReturnEndsNoLine", "1 2\r3 4\r", {"1 23 4"}},
+        LinesCase{"CarriageReturnsCountNoCharacter", spaces76 + "\r\r\r12\n", {spaces76 + "12", "\n"}},
+        LinesCase{"CarriageReturnAtTheCut", a77 + "\rbc\n", {a77 + "b", "c\n"}},
+        LinesCase{"CtrlZEndsTheContent", "3 5\n6\x1a 2\n7 7\n", {"3 5\n", "6"}},
+        LinesCase{"CtrlZFirst", "\x1a" "3 5\n", {}},
+        LinesCase{"CarriageReturnThenCtrlZ", "3\r\x1a\n", {"3"}},
+        LinesCase{"NulIsACharacterLikeAnyOther", std::string("4\0 5\n", 5), {std::string("4\0 5\n", 5)}}),
+    [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+// What the cutting makes of the values of a whole file.
+class DataFileLineValues : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(DataFileLineValues, AreThoseOfEachInputLine) { ExpectStored(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileLineValues,
+    testing::Values(
+        StoredCase{"SeventyEightThenAnotherLine", spaces76 + "12\n5\n", {12}, {5}},
+        // The number is cut at the 78th character and its halves make two data lines.
+        StoredCase{"NumberCutAtTheSeventyEighth", " " + spaces76 + "12\n", {1}, {2}},
+        StoredCase{"CommentRunsPastTheCut", ";" + std::string(77, '-') + " 5\n", {5}, {0}},
+        StoredCase{"CarriageReturnsDroppedAndCtrlZEnds", "3\r 4\r\n1\x1a 2\n7 7\n", {3, 4}, {1, 0}},
+        // One long line: its first 78 characters are comment, and only the rest holds values.
+        StoredCase{"CarriageReturnOnlyLineEnds",
+                   "; Processing times of five parts, one value per part.\r; Machine 1:\r5 3 4 3 9\r"
+                   "; Machine 2:\r2 6 4 7 3\r",
+                   {2, 6, 4, 7, 3},
+                   {0, 0, 0, 0, 0}},
+        StoredCase{"EndsInTheMiddleOfANumber", "3 5\n6 21", {3, 5}, {6, 21}},
+        StoredCase{"EndsOnALoneSign", "3 5\n6 -", {3, 5}, {6, 0}}),
+    StoredCaseName);
+
+TEST(DataFileLineEnds, GiveTheSameTimesWhateverTheyAre) {
+  const std::string lines[] = {"; processing times of five parts", "3 5 2 7 4", "; second machine",
+                               "6 2 4 3 1   ; the last line"};
+  for (const char* end : {"\n", "\r\n"}) {
+    for (const bool finalEnd : {true, false}) {
+      std::string content;
+      for (const std::string& line : lines) content += line + end;
+      if (!finalEnd) content.resize(content.size() - std::string(end).size());
+      SCOPED_TRACE(testing::Message() << "line end " << (end[0] == '\r' ? "CR LF" : "LF") << ", final " << finalEnd);
+
+      ASSERT_EQ(LoadContent(content), nullptr);
+      EXPECT_EQ(StoredTimes(0), (Times{3, 5, 2, 7, 4}));
+      EXPECT_EQ(StoredTimes(1), (Times{6, 2, 4, 3, 1}));
+      for (int slot = 0; slot < PartCapacity; ++slot) EXPECT_EQ(Parts[slot].Stage, slot < 5 ? 0 : 4) << slot;
+      for (const TMachine& line : Machines) {
+        EXPECT_TRUE(line.Idle);
+        EXPECT_EQ(line.First, nullptr);
+        EXPECT_EQ(line.Last, nullptr);
+      }
+    }
+  }
+}
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The reader keeps one input line at a time: 100 MB of comments before the data cost it
+// no more memory than a short file.
+TEST(DataFileSize, AHundredMegabytesOfCommentsAreReadInConstantMemory) {
+  const ScratchFolder folder;
+  const std::string path = folder.Path() + "/data.txt";
+  {
+    std::string comments;
+    while (comments.size() < (1 << 20)) comments += "; a comment line that fills the file, and nothing else\n";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    for (int megabyte = 0; megabyte < 100; ++megabyte) std::fwrite(comments.data(), 1, comments.size(), file);
+    std::fputs("5 3\n2 6\n", file);
+    std::fclose(file);
+  }
+  ASSERT_GT(std::filesystem::file_size(path), 100u << 20);
+
+  ResetTablesToProgramStart();
+  const long before = PeakResidentKilobytes();
+  ASSERT_EQ(LoadSourceFile(path), nullptr);
+  EXPECT_LT(PeakResidentKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
+  EXPECT_EQ(StoredTimes(0), (Times{5, 3}));
+  EXPECT_EQ(StoredTimes(1), (Times{2, 6}));
+}
+
+}  // namespace
