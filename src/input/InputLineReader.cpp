@@ -1,21 +1,40 @@
 #include "input/InputLineReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
-constexpr int CarriageReturn = 13;
-constexpr int LineFeed = 10;
-constexpr int CtrlZ = 26;
+constexpr char CarriageReturn = 13;
+constexpr char LineFeed = 10;
+constexpr char CtrlZ = 26;
 }  // namespace
+
+bool InputLineReader::CharactersLeft() {
+  while (position_ == length_) {
+    if (ended_) return false;
+    std::size_t count = std::fread(block_, 1, sizeof block_, file_);
+    if (const void* ctrlZ = std::memchr(block_, CtrlZ, count)) {
+      count = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - block_);
+      ended_ = true;
+    }
+    ended_ = ended_ || count == 0;
+    length_ = static_cast<std::size_t>(std::remove(block_, block_ + count, CarriageReturn) - block_);
+    position_ = 0;
+  }
+  return true;
+}
 
 int InputLineReader::ReadLine(char (&line)[MaxInputLine]) {
   int length = 0;
-  while (!ended_ && length < MaxInputLine) {
-    const int c = std::getc(file_);
-    if (c == EOF || c == CtrlZ) {
-      ended_ = true;
-    } else if (c != CarriageReturn) {
-      line[length++] = static_cast<char>(c);
-      if (c == LineFeed) break;
-    }
+  while (length < MaxInputLine && CharactersLeft()) {
+    const char* start = block_ + position_;
+    const std::size_t wanted = std::min<std::size_t>(MaxInputLine - length, length_ - position_);
+    const void* feed = std::memchr(start, LineFeed, wanted);
+    const std::size_t taken = feed != nullptr ? static_cast<const char*>(feed) - start + 1 : wanted;
+    std::memcpy(line + length, start, taken);
+    length += static_cast<int>(taken);
+    position_ += taken;
+    if (feed != nullptr) break;
   }
   return length;
 }

@@ -4,6 +4,7 @@
 // the content, and an input line runs up to and including the next line feed, but never
 // past 78 characters. It knows nothing of values; a read error counts as the end of the file.
 
+#include <cstddef>
 #include <cstdio>
 
 constexpr int MaxInputLine = 78;
@@ -17,7 +18,15 @@ class InputLineReader {
   int ReadLine(char (&line)[MaxInputLine]);
 
  private:
+  // True while characters are left: when the block has been used up, reads the next one,
+  // cut at a Ctrl-Z and with its carriage returns taken out. The file is read a block at a
+  // time, since a call to the C library per character makes a long file slow to read.
+  bool CharactersLeft();
+
   std::FILE* file_;
+  char block_[1 << 16];
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
   // Set at a Ctrl-Z as at the file's end: from there on nothing more is read.
   bool ended_ = false;
 };
