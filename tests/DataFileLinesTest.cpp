@@ -64,6 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"NulIsACharacterLikeAnyOther", std::string("4\0 5\n", 5), {std::string("4\0 5\n", 5)}}),
     [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
 
+// The file is read in large blocks; a line, a run of carriage returns or a Ctrl-Z across
+// the end of one is cut as anywhere else.
+TEST(DataFileLinesAcrossReads, AreCutAsWithinOne) {
+  constexpr std::size_t BlockSize = 1 << 16;
+  const std::string shortLine = a77 + "\n";
+  std::string before;
+  while (before.size() + shortLine.size() <= BlockSize - 16) before += shortLine;
+  const std::vector<std::string> shortLines(before.size() / shortLine.size(), shortLine);
+
+  std::string content = before + std::string(BlockSize - 1 - before.size(), 'x') + "\r\ryz\n" + "12\x1a" "3\n";
+  std::vector<std::string> expected = shortLines;
+  expected.push_back(std::string(BlockSize - 1 - before.size(), 'x') + "yz\n");
+  expected.push_back("12");
+  EXPECT_EQ(InputLines(content), expected);
+
+  EXPECT_EQ(InputLines(std::string(3 * BlockSize, '\r') + "5\n"), (std::vector<std::string>{"5\n"}));
+}
+
 // What the cutting makes of the values of a whole file.
 class DataFileLineValues : public testing::TestWithParam<StoredCase> {};
 
