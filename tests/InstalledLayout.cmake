@@ -1,35 +1,16 @@
 # Installs the build into a scratch root as a package would, under /usr, and checks what
-# lies where: every file and nothing else, the link to the program, and that the installed
-# report reads the installed sample.
-# Called with -DCMAKE=<cmake> -DBUILD=<build folder> -DROOT=<scratch root>.
+# lies where: every file of installed-files.txt and nothing else, the link to the program,
+# and that the installed report reads the installed sample.
+# Called with -DBUILD=<build folder> -DROOT=<scratch root>.
 
 file(REMOVE_RECURSE ${ROOT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE} --install ${BUILD} --prefix /usr
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
 endif()
 
-set(expected
-    usr/bin/lumivor
-    usr/bin/lumivor-report
-    usr/lib/lumivor/lumivor
-    usr/lib/lumivor/lumivor.txt
-    usr/share/applications/io.github.lumivor.Lumivor.desktop
-    usr/share/doc/lumivor/LICENSE
-    usr/share/doc/lumivor/changelog.gz
-    usr/share/doc/lumivor/copyright
-    usr/share/icons/hicolor/128x128/apps/lumivor.png
-    usr/share/icons/hicolor/16x16/apps/lumivor.png
-    usr/share/icons/hicolor/24x24/apps/lumivor.png
-    usr/share/icons/hicolor/256x256/apps/lumivor.png
-    usr/share/icons/hicolor/32x32/apps/lumivor.png
-    usr/share/icons/hicolor/48x48/apps/lumivor.png
-    usr/share/icons/hicolor/64x64/apps/lumivor.png
-    usr/share/icons/hicolor/scalable/apps/lumivor.svg
-    usr/share/man/man1/lumivor-report.1.gz
-    usr/share/man/man1/lumivor.1.gz
-    usr/share/metainfo/io.github.lumivor.Lumivor.metainfo.xml)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/installed-files.txt expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
