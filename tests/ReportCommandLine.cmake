@@ -1,5 +1,6 @@
 # Runs lumivor-report as a user would and checks its exit status and output.
-# Called with -DREPORT=<program> -DDATA=<sample data file> -DPNG_FILE=<a PNG file to write>.
+# Called with -DREPORT=<program> -DDATA=<sample data file> -DPNG_FILE=<a PNG file to write>
+# -DVERSION=<the project's version> -DSCRATCH=<a folder the test may fill>.
 
 function(expect_run status output_pattern)
   execute_process(COMMAND ${REPORT} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -12,6 +13,9 @@ function(expect_run status output_pattern)
 endfunction()
 
 expect_run(0 "Usage: lumivor-report" --help)
+expect_run(0 "Usage: lumivor-report" -h)
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+expect_run(0 "^lumivor-report ${version_pattern}\n$" --version)
 expect_run(2 "unknown option: --bogus" --bogus ${DATA})
 expect_run(2 "no FILE given")
 expect_run(0 "^{\"ok\":true,.*\"rowCount\":2,\"makespan\":26}\n$" --json ${DATA})
@@ -23,8 +27,9 @@ expect_run(1 "Файл с исходными данными не найден" $
 set(call "((move|line) -?[0-9]+ -?[0-9]+|text -?[0-9]+ -?[0-9]+ [^\n]+)\n")
 expect_run(0 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 218\n(${call})+$" --trace ${DATA})
 expect_run(0 "^fill 0 0 30 15\nmove 25 10\nline 25 -5\nline 15 -5\nmove 25 -2\n(${call})+$" --size 30x15 --trace ${DATA})
-expect_run(1 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 0\nФайл с исходными данными не найден\n$"
+expect_run(1 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 0\nlumivor-report: [^\n]+\\.absent: Файл с исходными данными не найден\n$"
            --trace ${DATA}.absent)
+expect_run(0 "^fill 0 0 300 200\nmove 25 10\n" --size=300x200 --trace ${DATA})
 expect_run(2 "bad size: 858" --size 858 ${DATA})
 expect_run(2 "--json and --trace" --json --trace ${DATA})
 expect_run(3 "cannot write /nonexistent/chart.png" --png /nonexistent/chart.png ${DATA})
@@ -40,6 +45,8 @@ expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")  # 858 x 457
 expect_run(0 "^fill 0 0 31 16\n" --trace --png ${PNG_FILE} --size 31x16 ${DATA})
 expect_png("0000001f00000010")
+expect_run(0 "Makespan: 26" --png=${PNG_FILE} --size=300x200 ${DATA})
+expect_png("0000012c000000c8")
 
 # A failure leaves an existing picture as it was, and no scratch file beside it.
 file(WRITE ${PNG_FILE} "the picture before")
@@ -51,3 +58,36 @@ if(NOT kept STREQUAL "the picture before" OR leftovers)
 endif()
 expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")
+
+# Runs lumivor-report in the scratch folder, standard input from the file after INPUT if
+# given, and checks its status and both its outputs exactly.
+function(expect_streams status expected_out expected_err)
+  cmake_parse_arguments(PARSE_ARGV 3 run "" "INPUT" "")
+  set(input)
+  if(run_INPUT)
+    set(input INPUT_FILE ${run_INPUT})
+  endif()
+  execute_process(COMMAND ${REPORT} ${run_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${SCRATCH} ${input}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL status OR NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err)
+    message(FATAL_ERROR "lumivor-report ${run_UNPARSED_ARGUMENTS}: status ${result}, expected ${status}\n"
+                        "stdout '${out}', expected '${expected_out}'\nstderr '${err}', expected '${expected_err}'")
+  endif()
+endfunction()
+
+# A data error names the program and the file on standard error; standard output stays empty.
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+expect_streams(1 "" "lumivor-report: missing.txt: Файл с исходными данными не найден\n" missing.txt)
+file(WRITE ${SCRATCH}/ten.txt "1 2 3 4 5 6 7 8 9 10\n")
+expect_streams(1 "" "lumivor-report: ten.txt: Слишком много деталей\n" ten.txt)
+expect_streams(1 "{\"ok\":false,\"message\":\"Слишком много деталей\"}\n" "" --json ten.txt)
+
+# "-" reads standard input with the same results as the file itself, bad data included.
+foreach(form "" --json --trace)
+  execute_process(COMMAND ${REPORT} ${form} ${DATA} OUTPUT_VARIABLE from_file)
+  expect_streams(0 "${from_file}" "" ${form} - INPUT ${DATA})
+endforeach()
+expect_streams(1 "" "lumivor-report: -: Слишком много деталей\n" - INPUT ${SCRATCH}/ten.txt)
+# A folder given as standard input is no more a data file than a folder named as FILE.
+expect_streams(1 "" "lumivor-report: -: Файл с исходными данными не найден\n" - INPUT ${SCRATCH})

@@ -50,4 +50,12 @@ TEST_F(ReportFormat, TextListsBothMachinesAndTheLeftOutParts) {
             "Makespan: 8\nLeft out (no machine-2 time): 1\n");
 }
 
+TEST_F(ReportFormat, TextColumnsWidenTogetherForLongTimes) {
+  Build({{1, 99999999}});
+  EXPECT_EQ(ScheduleText(),
+            "Machine 1\n  part     start    finish\n     1         0         1\n"
+            "Machine 2\n  part     start    finish\n     1         1 100000000\n"
+            "Makespan: 100000000\n");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/ReportOptions.h"
@@ -24,8 +25,36 @@ TEST(ReportOptions, AcceptsJsonAndOneFile) {
   EXPECT_EQ(dashed.dataFile, "-times.txt");
 }
 
+TEST(ReportOptions, TakesADashAsStandardInput) {
+  for (const auto& arguments : std::vector<std::vector<const char*>>{{"-"}, {"--json", "-"}, {"--", "-"}}) {
+    ReportOptions options;
+    std::string error;
+    ASSERT_EQ(Parse(arguments, options, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(options.dataFile, StandardInputName);
+  }
+}
+
+TEST(ReportOptions, HelpAndVersionEndTheParsingWhereTheyStand) {
+  const std::vector<std::pair<std::vector<const char*>, ParseOutcome>> cases = {
+      {{"--help"}, ParseOutcome::Help},
+      {{"-h"}, ParseOutcome::Help},
+      {{"a.txt", "-h", "--bogus"}, ParseOutcome::Help},
+      {{"--version"}, ParseOutcome::Version},
+      {{"--json", "--version", "a.txt", "b.txt"}, ParseOutcome::Version},
+      {{"--bogus", "--version"}, ParseOutcome::Error},
+      {{"--", "--version"}, ParseOutcome::Run},  // a FILE named --version
+  };
+  for (const auto& [arguments, outcome] : cases) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), outcome) << arguments.back();
+  }
+}
+
 TEST(ReportOptions, RefusesWrongCommandLines) {
-  const std::vector<std::vector<const char*>> wrong = {{}, {"--json"}, {"--xml", "a.txt"}, {"a.txt", "b.txt"}};
+  const std::vector<std::vector<const char*>> wrong = {
+      {}, {"--json"}, {"--xml", "a.txt"}, {"a.txt", "b.txt"}, {"--json=yes", "a.txt"}, {"-j", "a.txt"}, {"a.txt", "-"},
+  };
   for (const auto& arguments : wrong) {
     ReportOptions options;
     std::string error;
@@ -54,6 +83,17 @@ TEST(ReportOptions, ChartOptionsTakeTheirValues) {
   EXPECT_EQ(options.pngFile, "chart.png");
   EXPECT_EQ(options.dataFile, "times.txt");
 
+  for (const auto& arguments : std::vector<std::vector<const char*>>{
+           {"--size=30x15", "--trace", "--png=chart.png", "times.txt"},
+           {"--png", "chart.png", "--size=30x15", "--trace", "times.txt"}}) {
+    ReportOptions joined;
+    ASSERT_EQ(Parse(arguments, joined, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(joined.width, 30);
+    EXPECT_EQ(joined.height, 15);
+    EXPECT_EQ(joined.pngFile, "chart.png");
+    EXPECT_EQ(joined.dataFile, "times.txt");
+  }
+
   ReportOptions empty;
   ASSERT_EQ(Parse({"--trace", "--size", "0x10000", "times.txt"}, empty, error), ParseOutcome::Run);
   EXPECT_EQ(empty.width, 0);
@@ -66,6 +106,8 @@ TEST(ReportOptions, RefusesBadChartOptions) {
       {"--size", "x457", "a.txt"},   {"--size", "10001x5", "a.txt"},  {"--size", "-1x5", "a.txt"},
       {"--size", "8x5 ", "a.txt"},   {"--size", "+8x5", "a.txt"},     {"a.txt", "--png"},
       {"--json", "--trace", "a.txt"}, {"--png", "a.png", "--size", "0x10", "a.txt"},
+      {"--size=", "a.txt"},          {"--size=858", "a.txt"},         {"--size=8x5=", "a.txt"},
+      {"--sizes=8x5", "a.txt"},      {"--png=", "a.txt"},             {"--png", "", "a.txt"},
   };
   for (const auto& arguments : wrong) {
     ReportOptions options;

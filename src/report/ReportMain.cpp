@@ -2,6 +2,8 @@
 // as drawing calls or a PNG picture, computed by the same reader, scheduler and chart as
 // the window. Needs no display and shows no message box.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "canvas/CanvasTrace.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
+#include "input/SourceMessages.h"
 #include "model/TableStates.h"
 #include "report/ChartPng.h"
 #include "report/ReportOptions.h"
@@ -38,6 +41,13 @@ bool ReportChart(const ReportOptions& options, bool dataRead) {
   return false;
 }
 
+// Standard input is read as a data file is: a folder, or no input at all, is no data file.
+const char* LoadStandardInput() {
+  struct stat status;
+  if (fstat(fileno(stdin), &status) != 0 || S_ISDIR(status.st_mode)) return FileNotFoundMessage;
+  return LoadSourceStream(stdin);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +57,9 @@ int main(int argc, char** argv) {
     case ParseOutcome::Help:
       std::fputs(ReportUsage, stdout);
       return 0;
+    case ParseOutcome::Version:
+      std::printf("lumivor-report %s\n", LUMIVOR_VERSION);
+      return 0;
     case ParseOutcome::Error:
       std::fprintf(stderr, "lumivor-report: %s\nTry 'lumivor-report --help'.\n", error.c_str());
       return ExitUsageError;
@@ -55,12 +68,13 @@ int main(int argc, char** argv) {
   }
 
   PrepareTablesForRun();
-  const char* failure = LoadSourceFile(options.dataFile);
+  const char* failure =
+      options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
   if (failure != nullptr) {
     if (options.json) {
       std::printf("%s\n", FailureJson(failure).c_str());
     } else {
-      std::fprintf(stderr, "%s\n", failure);
+      std::fprintf(stderr, "lumivor-report: %s: %s\n", options.dataFile.c_str(), failure);
     }
   } else {
     BuildSchedule();

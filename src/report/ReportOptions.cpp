@@ -4,24 +4,33 @@
 #include <cstring>
 
 const char* const ReportUsage =
-    "Usage: lumivor-report [--json | --trace] [--size WxH] [--png PNGFILE] FILE\n"
-    "Reads the processing times in FILE as lumivor reads its data file, orders the parts\n"
-    "by Johnson's rule and prints the schedule of both machines.\n"
+    "Usage: lumivor-report [OPTION]... FILE\n"
+    "Reads the processing times in FILE as lumivor reads its data file, orders the\n"
+    "parts by Johnson's rule and prints the schedule of both machines. With FILE -,\n"
+    "reads standard input.\n"
     "\n"
-    "  --json         print the parts, the machine lines, the row count and the makespan as\n"
-    "                 one line of JSON instead of a table\n"
-    "  --trace        print the Gantt chart's drawing calls instead, one per line, in order:\n"
-    "                 \"fill L T R B\" (right and bottom excluded), \"move X Y\", \"line X Y\"\n"
-    "                 (end point excluded), \"text X Y STRING\" (X Y: the text cell's corner)\n"
-    "  --png PNGFILE  write the Gantt chart to PNGFILE as the window shows it\n"
-    "  --size WxH     the chart's size in pixels, as the window's client area; 858x457 when\n"
-    "                 not given (the window's designed size); each side at most 10000\n"
-    "  --help         show this text\n"
+    "      --json           print the parts, the machine lines, the row count and\n"
+    "                       the makespan as one line of JSON instead of a table\n"
+    "      --trace          print the Gantt chart's drawing calls instead, one per\n"
+    "                       line: \"fill L T R B\" (right and bottom excluded),\n"
+    "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
+    "                       \"text X Y STRING\" (X Y: the text cell's top-left corner)\n"
+    "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
+    "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
+    "                       858x457 (the window's designed size) when not given;\n"
+    "                       each side at most 10000\n"
+    "  -h, --help           show this text\n"
+    "      --version        show the version\n"
+    "      --               end the options: the next argument is FILE, even if it\n"
+    "                       begins with -\n"
+    "The value of --png and --size may also be the next argument.\n"
     "\n"
-    "When FILE holds bad data, --trace prints the empty frame the window shows before it ends,\n"
-    "and no PNG file is written.\n"
-    "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data (the message\n"
-    "is printed), 2 when the command line is wrong, 3 when PNGFILE cannot be written.\n";
+    "When FILE holds bad data, the message goes to standard error as\n"
+    "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
+    "--trace prints the empty frame the window shows before it ends, and no PNG file\n"
+    "is written.\n"
+    "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
+    "the command line is wrong, 3 when PNGFILE cannot be written.\n";
 
 namespace {
 
@@ -48,36 +57,69 @@ ParseOutcome Refuse(std::string& error, const std::string& message) {
   return ParseOutcome::Error;
 }
 
+// The arguments, read one at a time, each option with the value it takes.
+class ArgumentReader {
+ public:
+  ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+
+  bool Next() { return ++index_ < argc_; }
+  const char* Current() const { return argv_[index_]; }
+
+  // Whether the current argument is the option `name` with a value, as "NAME=VALUE" or as
+  // "NAME" and the next argument; `value` is then nullptr when the value is missing.
+  bool IsOptionWithValue(const char* name, const char*& value) {
+    const std::size_t length = std::strlen(name);
+    const char* argument = Current();
+    if (std::strncmp(argument, name, length) != 0) return false;
+    if (argument[length] == '=') {
+      value = argument + length + 1;
+    } else if (argument[length] == '\0') {
+      value = Next() ? Current() : nullptr;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  int argc_;
+  const char* const* argv_;
+  int index_ = 0;
+};
+
 }  // namespace
 
 ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions& options, std::string& error) {
+  ArgumentReader arguments(argc, argv);
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    const auto is = [&](const char* option) { return !optionsEnded && std::strcmp(argument, option) == 0; };
-    if (is("--")) {
+  while (arguments.Next()) {
+    const char* argument = arguments.Current();
+    const char* value = nullptr;
+    const auto is = [&](const char* option) { return std::strcmp(argument, option) == 0; };
+    if (optionsEnded || argument[0] != '-' || is(StandardInputName)) {
+      if (!options.dataFile.empty()) return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
+      options.dataFile = argument;
+    } else if (is("--")) {
       optionsEnded = true;
-    } else if (is("--help")) {
+    } else if (is("--help") || is("-h")) {
       return ParseOutcome::Help;
+    } else if (is("--version")) {
+      return ParseOutcome::Version;
     } else if (is("--json")) {
       options.json = true;
     } else if (is("--trace")) {
       options.trace = true;
-    } else if (is("--size")) {
-      if (++i == argc) return Refuse(error, "--size needs WxH");
-      if (!ParseSize(argv[i], options.width, options.height)) {
-        return Refuse(error, std::string("bad size: ") + argv[i] + " (WxH, each side from 0 to " +
+    } else if (arguments.IsOptionWithValue("--size", value)) {
+      if (value == nullptr) return Refuse(error, "--size needs WxH");
+      if (!ParseSize(value, options.width, options.height)) {
+        return Refuse(error, std::string("bad size: ") + value + " (WxH, each side from 0 to " +
                                  std::to_string(MaxChartSide) + ", such as 858x457)");
       }
-    } else if (is("--png")) {
-      if (++i == argc) return Refuse(error, "--png needs a file name");
-      options.pngFile = argv[i];
-    } else if (!optionsEnded && argument[0] == '-' && argument[1] != '\0') {
-      return Refuse(error, std::string("unknown option: ") + argument);
-    } else if (options.dataFile.empty()) {
-      options.dataFile = argument;
+    } else if (arguments.IsOptionWithValue("--png", value)) {
+      if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
+      options.pngFile = value;
     } else {
-      return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
+      return Refuse(error, std::string("unknown option: ") + argument);
     }
   }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");

@@ -6,6 +6,9 @@
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
 constexpr int MaxChartSide = 10000;
 
+// The FILE that stands for standard input, as in most command-line tools.
+constexpr const char* StandardInputName = "-";
+
 struct ReportOptions {
   bool json = false;
   bool trace = false;
@@ -15,9 +18,10 @@ struct ReportOptions {
   std::string dataFile;
 };
 
-enum class ParseOutcome { Run, Help, Error };
+enum class ParseOutcome { Run, Help, Version, Error };
 
-// Fills `options` from the arguments; on Error, `error` says what is wrong.
+// Fills `options` from the arguments; on Error, `error` says what is wrong. Options that take
+// a value may be written "--size WxH" or "--size=WxH"; "--" ends the options.
 ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions& options, std::string& error);
 
 extern const char* const ReportUsage;

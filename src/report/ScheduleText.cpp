@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -6,6 +7,9 @@
 
 namespace {
 
+// The narrowest the time columns are; wider times widen both machines' columns alike.
+constexpr int NarrowestTimeColumn = 7;
+
 template <typename... Values>
 void Append(std::string& text, const char* format, Values... values) {
   char line[128];
@@ -13,16 +17,30 @@ void Append(std::string& text, const char* format, Values... values) {
   text += line;
 }
 
+int DigitCount(int value) { return static_cast<int>(std::to_string(value).size()); }
+
+// No operation starts after it finishes: the finishes set the width.
+int TimeColumnWidth() {
+  int width = NarrowestTimeColumn;
+  for (const TMachine& machine : Machines) {
+    for (const TOperation* operation = machine.First; operation != nullptr; operation = operation->Next) {
+      width = std::max(width, DigitCount(operation->Finish));
+    }
+  }
+  return width;
+}
+
 }  // namespace
 
 std::string ScheduleText() {
+  const int width = TimeColumnWidth();
   std::string text;
   for (int machine = 0; machine < MachineCapacity; ++machine) {
     const TOperation* operation = Machines[machine].First;
     if (operation == nullptr) continue;
-    Append(text, "Machine %d\n  part   start  finish\n", machine + 1);
+    Append(text, "Machine %d\n  part %*s %*s\n", machine + 1, width, "start", width, "finish");
     for (; operation != nullptr; operation = operation->Next) {
-      Append(text, "  %4d %7d %7d\n", operation->Part + 1, operation->Start, operation->Finish);
+      Append(text, "  %4d %*d %*d\n", operation->Part + 1, width, operation->Start, width, operation->Finish);
     }
   }
   if (RowCount == 0) text += "No operation was scheduled.\n";

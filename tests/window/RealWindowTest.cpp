@@ -28,10 +28,11 @@ class RealWindow : public testing::Test {
     display_ = std::make_unique<XDisplay>();
   }
 
-  Picture ReportChart(int width, int height) const {
+  Picture ReportChart(int width, int height) const { return ReportChart(width, height, folder_.Path() + "/lumivor.txt"); }
+  Picture ReportChart(int width, int height, const std::string& dataFile) const {
     const std::string png = folder_.Path() + "/report.png";
     const std::string command = std::string(LUMIVOR_REPORT) + " --size " + std::to_string(width) + "x" +
-                                std::to_string(height) + " --png " + png + " " + folder_.Path() + "/lumivor.txt >/dev/null";
+                                std::to_string(height) + " --png " + png + " " + dataFile + " >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return ReadPng(png);
   }
@@ -68,6 +69,22 @@ TEST_F(RealWindow, AWholeRunUnderValgrindLosesNoMemoryAndMakesNoError) {
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
+}
+
+// Installed, the program lies beside its sample in lib/lumivor/ and is started through the
+// link in bin/: it must find the sample beside the link's target.
+TEST_F(RealWindow, InstalledThroughItsLinkReadsTheSampleBesideItsOwnFile) {
+  const std::string root = folder_.Path() + "/root";
+  const std::string install = "DESTDIR=" + root + " " + LUMIVOR_CMAKE + " --install " + LUMIVOR_BUILD_DIR +
+                              " --prefix /usr >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  ProgramRun run({root + "/usr/bin/lumivor"});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, root + "/usr/lib/lumivor/lumivor.txt"), Patience));
+  EXPECT_EQ(display_->InstanceName(window), "io.github.lumivor.Lumivor");
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
 class DataErrorBox : public RealWindow, public testing::WithParamInterface<const char*> {};

@@ -62,6 +62,15 @@ std::string XDisplay::OldStyleTitle(Window window) { return DecodedText(window, 
 
 std::string XDisplay::OldStyleIconTitle(Window window) { return DecodedText(window, XA_WM_ICON_NAME); }
 
+std::string XDisplay::InstanceName(Window window) {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window, &hint) == 0) return "";
+  std::string name = hint.res_name != nullptr ? hint.res_name : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;
   PollUntil(seconds, [&] {

@@ -30,6 +30,8 @@ class XDisplay {
   // them, whatever type of text they hold.
   std::string OldStyleTitle(Window window);
   std::string OldStyleIconTitle(Window window);
+  // The instance name of the window's WM_CLASS, by which desktops find its desktop entry.
+  std::string InstanceName(Window window);
 
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.

@@ -67,7 +67,8 @@ class FormWindow : public Fl_Window {
       : Fl_Window(form.Left, form.Top, form.ClientWidth(), form.ClientHeight()), form_(form) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
-    xclass("lumivor");
+    // The application id: desktops match the window to its desktop entry by its class.
+    xclass("io.github.lumivor.Lumivor");
     resizable(this);
     size_range(1, 1);
     icon(ProgramIcon());
