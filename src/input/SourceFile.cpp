@@ -1,11 +1,10 @@
 #include "input/SourceFile.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+#include "input/DataFileOpening.h"
 #include "input/InputLineScan.h"
 #include "input/SourceLineReader.h"
 #include "input/SourceMessages.h"
@@ -26,14 +25,6 @@ void ResetTables() {
   for (TMachine& line : Machines) line = TMachine{nullptr, nullptr, true};
 }
 
-// A folder opens on Linux but reads as nothing: it is no more a data file than a missing one.
-File OpenDataFile(const std::string& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  struct stat status;
-  if (file && (fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode))) file.reset();
-  return file;
-}
-
 // The simulation only ends when every finish can be reached and lies below InfiniteTime:
 // no time may be negative, and no finish exceeds the sum of all times.
 const char* CheckTimes() {
@@ -49,7 +40,7 @@ const char* CheckTimes() {
 }  // namespace
 
 const char* LoadSourceFile(const std::string& path) {
-  const File file = OpenDataFile(path);
+  const File file(OpenDataFile(path));
   if (!file) {
     ResetTables();
     return FileNotFoundMessage;

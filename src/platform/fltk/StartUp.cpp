@@ -1,14 +1,29 @@
-// The start-up code: puts the FLTK window system behind the application object, runs the
-// program's WinMain and destroys the forms once it has returned.
+// The start-up code: tells the application object where the program file lies, puts the
+// FLTK window system behind it, runs the program's WinMain and destroys the forms once it
+// has returned.
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "platform/Application.h"
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
 
+namespace {
+
+std::string RunningProgramPath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+}  // namespace
+
 int main() {
+  Application->ExeName = RunningProgramPath();
   FltkBackend backend;
   Application->SetBackend(&backend);
   int exitCode = 1;
