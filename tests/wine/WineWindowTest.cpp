@@ -50,6 +50,7 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   ASSERT_NE(window, 0u) << "no main window";
   const Picture designed = ReportChart(858, 457);
   EXPECT_TRUE(display_->WaitForPicture(window, designed, Patience)) << "not the report's chart at 858 x 457";
+  EXPECT_EQ(display_->OwnerTitle(window), "Алгоритм 1") << "the task bar shows the application's title";
 
   display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience)) << "not the report's chart at 640 x 360";
