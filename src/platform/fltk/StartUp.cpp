@@ -4,23 +4,11 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "platform/Application.h"
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
-
-namespace {
-
-std::string RunningProgramPath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
-}
-
-}  // namespace
+#include "platform/fltk/ProgramPath.h"
 
 int main() {
   Application->ExeName = RunningProgramPath();
