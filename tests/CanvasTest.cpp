@@ -13,6 +13,16 @@ namespace {
 
 constexpr TColor Untouched = 0x123456;
 
+// The width of "10" in the default face: its digits are 6 pixels wide on Linux; on Windows
+// they are as wide as the system's font makes them.
+int TenWidth() {
+#ifdef _WIN32
+  return 2 * DefaultGlyphFace().Glyph(U'0').Advance;
+#else
+  return 12;
+#endif
+}
+
 // A small bitmap cleared to a colour no call paints, read back as one letter per pixel:
 // '.' untouched, 'W' pen (white), 'G' brush (grey), 'F' font (fuchsia).
 class CanvasRules : public testing::Test {
@@ -105,15 +115,16 @@ TEST_F(CanvasRules, LineLeavesThePenAtItsEndPoint) {
 }
 
 TEST_F(CanvasRules, TextFillsItsWholeCellAndMovesThePenByItsWidth) {
-  Clear(20, 16);
-  ASSERT_EQ(canvas.TextWidth("10"), 12);  // the face's digits are 6 pixels wide
+  const int width = TenWidth();
+  Clear(width + 8, 16);
+  ASSERT_EQ(canvas.TextWidth("10"), width);
   ASSERT_EQ(canvas.TextHeight("10"), 13);
   canvas.TextOut(1, 2, "10");
   const std::vector<std::string> text = Picture();
   int inked = 0;
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 20; ++x) {
-      const bool inCell = x >= 1 && x < 13 && y >= 2 && y < 15;
+    for (int x = 0; x < width + 8; ++x) {
+      const bool inCell = x >= 1 && x < 1 + width && y >= 2 && y < 15;
       if (inCell) {
         EXPECT_TRUE(text[y][x] == 'G' || text[y][x] == 'F') << x << "," << y;
         inked += text[y][x] == 'F';
@@ -124,9 +135,9 @@ TEST_F(CanvasRules, TextFillsItsWholeCellAndMovesThePenByItsWidth) {
   }
   EXPECT_GT(inked, 10);
 
-  canvas.LineTo(13, 6);  // from where the text left the pen: its cell's top-right corner
+  canvas.LineTo(1 + width, 6);  // from where the text left the pen: its cell's top-right corner
   const std::vector<std::string> line = Picture();
-  for (int y = 0; y < 16; ++y) EXPECT_EQ(line[y][13], y >= 2 && y < 6 ? 'W' : '.') << y;
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(line[y][1 + width], y >= 2 && y < 6 ? 'W' : '.') << y;
 }
 
 // Every glyph a 2 × 2 block at the top left of a cell 3 wide and 4 high (ascent 3).
@@ -202,7 +213,7 @@ TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {
          c.TextOut(INT_MIN, INT_MIN, "10");
          c.TextOut(INT_MAX - 3, 0, "10");
          c.TextOut(0, INT_MIN + 5, "10");
-         c.TextOut(-12, 0, "10");  // ends exactly at the left edge
+         c.TextOut(-TenWidth(), 0, "10");  // ends exactly at the left edge
        },
        {"......", "......", "......", "......", "......"}},
   };

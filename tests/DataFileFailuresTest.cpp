@@ -2,8 +2,6 @@
 // many values on a line, a third data line, and times the schedule cannot take.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -74,40 +72,6 @@ TEST(DataFileOpening, AMissingFileAFolderOrAnEmptyPathIsNotFound) {
     EXPECT_EQ(Failure(LoadSourceFile(path)), NotFound) << "'" << path << "'";
     for (const TPart& part : Parts) EXPECT_EQ(part.Stage, 4);
   }
-}
-
-// Reads `path` in a child process that an alarm ends after a few seconds, so that a reading
-// that waits or never ends fails the test instead of holding it.
-void ExpectNotFoundAtOnce(const std::string& path) {
-  EXPECT_EXIT(
-      {
-        alarm(5);
-        std::exit(Failure(LoadSourceFile(path)) == NotFound ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "")
-      << path;
-}
-
-TEST(DataFileOpening, WhatIsNoRegularFileIsNotFoundAtOnce) {
-  const ScratchFolder folder;
-  const std::string fifo = folder.Path() + "/fifo.txt";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string linkToZeros = folder.Path() + "/zeros.txt";
-  ASSERT_EQ(symlink("/dev/zero", linkToZeros.c_str()), 0);
-
-  ExpectNotFoundAtOnce(fifo);
-  ExpectNotFoundAtOnce("/dev/zero");
-  ExpectNotFoundAtOnce(linkToZeros);
-}
-
-TEST(DataFileOpening, ASymbolicLinkToARegularFileIsRead) {
-  const ScratchFolder folder;
-  const std::string link = folder.Path() + "/link.txt";
-  ASSERT_EQ(symlink(folder.Write("data.txt", "3 5\n6 2\n").c_str(), link.c_str()), 0);
-  ResetTablesToProgramStart();
-  ASSERT_EQ(LoadSourceFile(link), nullptr);
-  EXPECT_EQ(StoredTimes(0), (Times{3, 5}));
-  EXPECT_EQ(StoredTimes(1), (Times{6, 2}));
 }
 
 TEST(DataFileAfterAFailure, TheValuesStoredBeforeItStay) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "canvas/GlyphFace.h"
-#include "canvas/Utf8.h"
 #include "canvas/freetype/FreeTypeGlyphFace.h"
 
 namespace {
@@ -24,20 +23,6 @@ TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
   EXPECT_GT(zero.Advance, 3);
   ASSERT_FALSE(zero.Ink.empty());
   for (uint8_t ink : zero.Ink) EXPECT_LE(ink, 1);
-}
-
-std::u32string Decoded(const std::string& text) {
-  std::u32string codes;
-  for (std::size_t position = 0; position < text.size();) codes += NextCodePoint(text, position);
-  return codes;
-}
-
-TEST(Utf8, DecodesWellFormedTextAndReplacesEachBadByte) {
-  EXPECT_EQ(Decoded("5 Ж€😀"), U"5 Ж€😀");
-  EXPECT_EQ(Decoded("\xC0\xAF"), U"\uFFFD\uFFFD");          // overlong
-  EXPECT_EQ(Decoded("\xE2\x82"), U"\uFFFD\uFFFD");          // cut short
-  EXPECT_EQ(Decoded("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
-  EXPECT_EQ(Decoded("\xD0" "1"), U"\uFFFD" "1");
 }
 
 }  // namespace

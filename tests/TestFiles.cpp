@@ -1,20 +1,27 @@
 #include "TestFiles.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
+// A new folder of a name no other run has taken; create_directory makes it atomically and
+// tells when it was there already.
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-  path_ = pattern;
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::filesystem::path candidate = temporary / ("lumivor-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) path_ = candidate.u8string();
+  }
+  if (path_.empty()) throw std::runtime_error("cannot make a scratch folder");
 }
 
-ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(path_); }
+ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(std::filesystem::u8path(path_)); }
 
 std::string ScratchFolder::Write(const std::string& name, const std::string& content) const {
   const std::string path = path_ + "/" + name;
-  std::ofstream(path, std::ios::binary) << content;
+  std::ofstream(std::filesystem::u8path(path), std::ios::binary) << content;
   return path;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Scratch files for the tests, removed when the test ends.
+// Scratch files for the tests, removed when the test ends. Paths are UTF-8.
 
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
+#include "platform/fltk/ProgramPath.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ class MeasuringBackend : public FltkBackend {
 
 int main(int argc, char** argv) {
   const int resizes = argc == 3 && std::string(argv[1]) == "resize" ? std::atoi(argv[2]) : 0;
+  Application->ExeName = RunningProgramPath();
   MeasuringBackend backend(resizes);
   Application->SetBackend(&backend);
   const int exitCode = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);

@@ -1,23 +1,11 @@
 #include "platform/Application.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/Backend.h"
 #include "platform/MessageBoxFlags.h"
 
-namespace {
-
-std::string RunningProgramPath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
-}
-
-}  // namespace
-
-TApplication::TApplication() : TComponent(nullptr), ExeName(RunningProgramPath()) {}
+TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() = default;
 

@@ -18,7 +18,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Full path of the running program file; a test may point it elsewhere.
+  // Full path of the running program file, UTF-8, as the start-up code of the window system
+  // found it; a test may point it elsewhere.
   std::string ExeName;
   // The program's name for the desktop and the caption of the exception box.
   std::string Title;

@@ -123,6 +123,12 @@ void XDisplay::WaitForSettledPicture(Window window, double seconds) {
   });
 }
 
+std::string XDisplay::OwnerTitle(Window window) {
+  Window owner = 0;
+  if (XGetTransientForHint(display_, window, &owner) == 0 || owner == 0) return std::string();
+  return Title(owner);
+}
+
 void XDisplay::Resize(Window window, int width, int height) {
   XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
   XFlush(display_);

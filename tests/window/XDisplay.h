@@ -33,6 +33,10 @@ class XDisplay {
   // The instance name of the window's WM_CLASS, by which desktops find its desktop entry.
   std::string InstanceName(Window window);
 
+  // The title of the window this one stands for (WM_TRANSIENT_FOR), or "" if it has none:
+  // the task bar shows that window instead of this one.
+  std::string OwnerTitle(Window window);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);

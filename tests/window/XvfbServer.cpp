@@ -15,7 +15,9 @@ XvfbServer::XvfbServer() {
   if (pid_ == 0) {
     close(ready[0]);
     const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+    // Without -noreset the server resets whenever its last client leaves, between two tests,
+    // and refuses the next test's connection while it does.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -1,5 +1,6 @@
-// The start-up code: puts the FLTK window system behind the application object, runs the
-// program's WinMain and destroys the forms once it has returned.
+// The start-up code: tells the application object where the program file lies, puts the
+// FLTK window system behind it, runs the program's WinMain and destroys the forms once it
+// has returned.
 
 #include <cstdio>
 #include <exception>
@@ -7,8 +8,10 @@
 #include "platform/Application.h"
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
+#include "platform/fltk/ProgramPath.h"
 
 int main() {
+  Application->ExeName = RunningProgramPath();
   FltkBackend backend;
   Application->SetBackend(&backend);
   int exitCode = 1;

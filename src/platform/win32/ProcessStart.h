@@ -1,0 +1,10 @@
+#pragma once
+// What the process was started with, as the start-up code hands it on.
+
+#include <string>
+
+// The full path of the running program file, UTF-8; empty if the system does not say.
+std::string ProgramFilePath();
+// How whoever started the process asked its first window to be shown (SW_… value), such
+// as maximised from a shortcut.
+int StartShowCommand();

@@ -1,0 +1,238 @@
+#include "platform/win32/Win32Backend.h"
+
+#include "canvas/Bitmap.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
+#include "platform/win32/WideText.h"
+
+// After the program's own headers: <windows.h> makes macros of names they use.
+#include <windows.h>
+#undef CreateWindow
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr const wchar_t* FormClass = L"LumivorForm";
+constexpr const wchar_t* ApplicationClass = L"LumivorApplication";
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;  // sizable, with the system menu, minimise and maximise boxes
+// The application's own window: no area on screen, only the program's button in the task
+// bar under the application's title. The main window is owned by it, and so has no button of
+// its own; minimising the program minimises this window, which hides the windows it owns.
+constexpr DWORD ApplicationStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+bool StartsMinimised(int showCommand) {
+  return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
+         showCommand == SW_FORCEMINIMIZE;
+}
+
+}  // namespace
+
+struct Win32Backend::Windows {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  DWORD thread = GetCurrentThreadId();
+  int showCommand;
+  bool shown = false;
+  HWND application = nullptr;
+  HWND main = nullptr;
+  TForm* form = nullptr;
+  // An exception that a handler let out of the window procedure: it may not cross the
+  // system's frames, so it waits here until the message has been dispatched.
+  std::exception_ptr pending;
+
+  explicit Windows(int command) : showCommand(command) {
+    const HICON bigIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), 0));
+    const HICON smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    for (const wchar_t* name : {FormClass, ApplicationClass}) {
+      WNDCLASSEXW windowClass{};
+      windowClass.cbSize = sizeof windowClass;
+      windowClass.lpfnWndProc = WindowProcedure;
+      windowClass.hInstance = instance;
+      windowClass.hIcon = bigIcon;
+      windowClass.hIconSm = smallIcon;
+      windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+      windowClass.lpszClassName = name;
+      RegisterClassExW(&windowClass);  // fails harmlessly when a backend before this one registered it
+    }
+  }
+
+  void Destroy() {
+    form = nullptr;
+    if (main != nullptr) ::DestroyWindow(main);
+    if (application != nullptr) ::DestroyWindow(application);
+    main = application = nullptr;
+  }
+
+  bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    if (form == nullptr) return false;
+    return window == main ? HandleForm(message, wParam, lParam, result) : HandleApplication(message, wParam);
+  }
+
+  bool HandleForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+      case WM_ERASEBKGND:  // WM_PAINT covers every pixel; erasing first would only flicker
+        result = 1;
+        return true;
+      case WM_PAINT:
+        Paint();
+        return true;
+      case WM_SIZE:
+        // The sizes the window goes through while it is created and still hidden are not
+        // the program's: the first one it hears of comes when the window is shown.
+        if (wParam != SIZE_MINIMIZED && IsWindowVisible(main)) form->SizeChanged(LOWORD(lParam), HIWORD(lParam));
+        return true;
+      case WM_CLOSE:
+        form->Close();
+        return true;
+      case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != SC_MINIMIZE) return false;
+        ::ShowWindow(application, SW_MINIMIZE);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool HandleApplication(UINT message, WPARAM) {
+    switch (message) {
+      case WM_SETFOCUS:  // the task-bar button activated the program: the main window takes over
+        if (IsWindowVisible(main)) SetFocus(main);
+        return true;
+      case WM_CLOSE:  // "Close window" on the task-bar button
+        form->Close();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(main, &paint);
+    RECT client;
+    GetClientRect(main, &client);
+    const TImage* image = form->ClientImage();
+    const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    if (bitmap != nullptr && bitmap->Width() > 0 && bitmap->Height() > 0) {
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof info.bmiHeader;
+      info.bmiHeader.biWidth = bitmap->Width();
+      info.bmiHeader.biHeight = -bitmap->Height();  // the bitmap's rows run from the top
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB is the byte order B, G, R, unused
+      info.bmiHeader.biCompression = BI_RGB;
+      StretchDIBits(dc, 0, 0, bitmap->Width(), bitmap->Height(), 0, 0, bitmap->Width(), bitmap->Height(),
+                    bitmap->Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
+      shownWidth = std::min<int>(client.right, bitmap->Width());
+      shownHeight = std::min<int>(client.bottom, bitmap->Height());
+    }
+    const RECT right{shownWidth, 0, client.right, client.bottom};
+    const RECT below{0, shownHeight, shownWidth, client.bottom};
+    FillRect(dc, &right, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &below, GetSysColorBrush(COLOR_BTNFACE));
+    EndPaint(main, &paint);
+  }
+};
+
+namespace {
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* windows = reinterpret_cast<Win32Backend::Windows*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (windows != nullptr) {
+    try {
+      LRESULT result;
+      if (windows->Handle(window, message, wParam, lParam, result)) return result;
+    } catch (...) {
+      windows->pending = std::current_exception();
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend(int showCommand) : windows_(std::make_unique<Windows>(showCommand)) {}
+
+Win32Backend::~Win32Backend() { windows_->Destroy(); }
+
+void Win32Backend::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  const HWND owner = windows_->main != nullptr && IsWindowVisible(windows_->main) ? windows_->main : nullptr;
+  MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), flags | (owner == nullptr ? MB_TASKMODAL : 0));
+}
+
+// The client area keeps its designed size whatever the frame of this system measures.
+void Win32Backend::CreateWindow(TForm& form) {
+  Windows& windows = *windows_;
+  RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
+  AdjustWindowRectEx(&outer, FormStyle, FALSE, 0);
+  windows.application = CreateWindowExW(0, ApplicationClass, WideText(Application->Title).c_str(), ApplicationStyle,
+                                        form.Left, form.Top, 0, 0, nullptr, nullptr, windows.instance, &windows);
+  windows.main = CreateWindowExW(0, FormClass, WideText(form.Caption).c_str(), FormStyle, form.Left, form.Top,
+                                 outer.right - outer.left, outer.bottom - outer.top, windows.application, nullptr,
+                                 windows.instance, &windows);
+  if (windows.application == nullptr || windows.main == nullptr) {
+    windows.Destroy();
+    throw Exception("The main window cannot be created");
+  }
+  windows.form = &form;
+}
+
+void Win32Backend::ShowWindow(TForm& form) {
+  Windows& windows = *windows_;
+  if (windows.shown) {
+    ::ShowWindow(windows.main, SW_SHOW);
+    return;
+  }
+  windows.shown = true;
+  int command = windows.showCommand;
+  if (command == SW_HIDE || command == SW_SHOWDEFAULT) command = SW_SHOWNORMAL;  // the form is always shown
+  ::ShowWindow(windows.application, SW_SHOWNA);
+  if (StartsMinimised(command)) {
+    ::ShowWindow(windows.main, SW_SHOWNOACTIVATE);
+    ::ShowWindow(windows.application, SW_SHOWMINNOACTIVE);
+  } else {
+    ::ShowWindow(windows.main, command);
+  }
+  RECT client;
+  GetClientRect(windows.main, &client);
+  form.SizeChanged(client.right, client.bottom);
+  UpdateWindow(windows.main);
+}
+
+void Win32Backend::Repaint(TForm&) { InvalidateRect(windows_->main, nullptr, FALSE); }
+
+void Win32Backend::DestroyWindow(TForm&) { windows_->Destroy(); }
+
+void Win32Backend::HandleEvents() {
+  MSG message;
+  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {  // a quit posted from outside the program
+    Application->Terminate();
+    return;
+  }
+  do {
+    if (message.message == WM_QUIT) {
+      Application->Terminate();
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    if (windows_->pending) std::rethrow_exception(std::exchange(windows_->pending, nullptr));
+  } while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
+// A thread message that nothing handles: it only ends the wait of GetMessage.
+void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }

@@ -1,0 +1,27 @@
+#pragma once
+// The real window system on Windows: the Windows API itself, wide-character functions
+// throughout. Only the files of this folder include <windows.h>.
+
+#include <memory>
+
+#include "platform/Backend.h"
+
+class Win32Backend : public TBackend {
+ public:
+  // `showCommand`: how the main window is to be shown the first time (an SW_… value).
+  explicit Win32Backend(int showCommand);
+  ~Win32Backend() override;
+
+  void ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  void CreateWindow(TForm& form) override;
+  void ShowWindow(TForm& form) override;
+  void Repaint(TForm& form) override;
+  void DestroyWindow(TForm& form) override;
+  void HandleEvents() override;
+  void Wake() override;
+
+  struct Windows;
+
+ private:
+  std::unique_ptr<Windows> windows_;
+};

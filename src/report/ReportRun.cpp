@@ -1,0 +1,89 @@
+// lumivor-report: the schedule of a source data file as text or JSON, and its Gantt chart
+// as drawing calls or a PNG picture, computed by the same reader, scheduler and chart as
+// the window. Needs no display and shows no message box.
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/CanvasTrace.h"
+#include "chart/GanttChart.h"
+#include "input/SourceFile.h"
+#include "input/SourceMessages.h"
+#include "model/TableStates.h"
+#include "report/ChartPng.h"
+#include "report/ReportOptions.h"
+#include "report/ReportRun.h"
+#include "report/ScheduleFormats.h"
+#include "schedule/Schedule.h"
+
+namespace {
+
+constexpr int ExitDataError = 1;
+constexpr int ExitUsageError = 2;
+constexpr int ExitOutputError = 3;
+
+// Draws the chart as the window does when its image, and with it the client area, has the
+// given size; prints the calls with --trace, and writes the picture with --png unless the
+// data were bad, so that a failure leaves the file as it was.
+bool ReportChart(const ReportOptions& options, bool dataRead) {
+  TBitmap picture(options.width, options.height);
+  TCanvasTrace trace;
+  if (options.trace) picture.Canvas()->SetObserver(&trace);
+  DrawGanttChart(picture, options.width, options.height, TRect{0, 0, options.width, options.height});
+  for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
+
+  std::string error;
+  if (options.pngFile.empty() || !dataRead || WritePng(picture, options.pngFile, error)) return true;
+  std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());
+  return false;
+}
+
+// Standard input is read as a data file is: a folder, or no input at all, is no data file.
+const char* LoadStandardInput() {
+  struct stat status;
+  if (fstat(fileno(stdin), &status) != 0 || S_ISDIR(status.st_mode)) return FileNotFoundMessage;
+  return LoadSourceStream(stdin);
+}
+
+}  // namespace
+
+int RunReport(int argc, const char* const* argv) {
+  ReportOptions options;
+  std::string error;
+  switch (ParseReportOptions(argc, argv, options, error)) {
+    case ParseOutcome::Help:
+      std::fputs(ReportUsage, stdout);
+      return 0;
+    case ParseOutcome::Version:
+      std::printf("lumivor-report %s\n", LUMIVOR_VERSION);
+      return 0;
+    case ParseOutcome::Error:
+      std::fprintf(stderr, "lumivor-report: %s\nTry 'lumivor-report --help'.\n", error.c_str());
+      return ExitUsageError;
+    case ParseOutcome::Run:
+      break;
+  }
+
+  PrepareTablesForRun();
+  const char* failure =
+      options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
+  if (failure != nullptr) {
+    if (options.json) {
+      std::printf("%s\n", FailureJson(failure).c_str());
+    } else {
+      std::fprintf(stderr, "lumivor-report: %s: %s\n", options.dataFile.c_str(), failure);
+    }
+  } else {
+    BuildSchedule();
+    if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
+  }
+  // After a failed read the chart is the empty frame that the window shows before it ends.
+  const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options, failure == nullptr);
+  ReleaseMachineLines();
+  if (failure != nullptr) return ExitDataError;
+  return chartWritten ? 0 : ExitOutputError;
+}

@@ -1,0 +1,53 @@
+// What the system offers as files but is no data file: a FIFO, a device, a link to one; and
+// a link to a regular file, which is one.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "DataFileContent.h"
+#include "TestFiles.h"
+#include "TestTables.h"
+#include "input/SourceFile.h"
+#include "input/SourceMessages.h"
+
+namespace {
+
+// Reads `path` in a child process that an alarm ends after a few seconds, so that a reading
+// that waits or never ends fails the test instead of holding it.
+void ExpectNotFoundAtOnce(const std::string& path) {
+  EXPECT_EXIT(
+      {
+        alarm(5);
+        std::exit(LoadSourceFile(path) == FileNotFoundMessage ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "")
+      << path;
+}
+
+TEST(DataFileOpening, WhatIsNoRegularFileIsNotFoundAtOnce) {
+  const ScratchFolder folder;
+  const std::string fifo = folder.Path() + "/fifo.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string linkToZeros = folder.Path() + "/zeros.txt";
+  ASSERT_EQ(symlink("/dev/zero", linkToZeros.c_str()), 0);
+
+  ExpectNotFoundAtOnce(fifo);
+  ExpectNotFoundAtOnce("/dev/zero");
+  ExpectNotFoundAtOnce(linkToZeros);
+}
+
+TEST(DataFileOpening, ASymbolicLinkToARegularFileIsRead) {
+  const ScratchFolder folder;
+  const std::string link = folder.Path() + "/link.txt";
+  ASSERT_EQ(symlink(folder.Write("data.txt", "3 5\n6 2\n").c_str(), link.c_str()), 0);
+  ResetTablesToProgramStart();
+  ASSERT_EQ(LoadSourceFile(link), nullptr);
+  EXPECT_EQ(StoredTimes(0), (Times{3, 5}));
+  EXPECT_EQ(StoredTimes(1), (Times{6, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "WineRun.h"
+
+namespace {
+
+// The sample, every file of the reader's edge cases (errors, nine parts, long lines, CR
+// only, CRLF with Ctrl-Z, NUL bytes, a byte-order mark…) and a file that is not there.
+std::vector<std::string> DataFiles() {
+  std::vector<std::string> files = {LUMIVOR_SAMPLE_DATA};
+  for (const auto& entry : std::filesystem::directory_iterator(LUMIVOR_READER_CASES)) files.push_back(entry.path());
+  std::sort(files.begin() + 1, files.end());
+  files.push_back(std::string(LUMIVOR_READER_CASES) + "/absent");
+  return files;
+}
+
+std::string CaseName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = std::filesystem::path(info.param).stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+Output WindowsReport(std::vector<std::string> options, const std::string& file) {
+  options.insert(options.begin(), {"wine", WindowsPrograms() + "/lumivor-report.exe"});
+  options.push_back(WindowsPath(file));
+  return RunCapturing(options);
+}
+
+Output LinuxReport(std::vector<std::string> options, const std::string& file) {
+  options.insert(options.begin(), LUMIVOR_REPORT);
+  options.push_back(file);
+  return RunCapturing(options);
+}
+
+class ReportOnWindows : public testing::TestWithParam<std::string> {};
+
+TEST_P(ReportOnWindows, PrintsTheSameJsonAndDrawingCallsAsOnLinux) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"--json"}, {"--trace"}, {"--trace", "--size", "30x15"}}) {
+    const Output expected = LinuxReport(options, GetParam());
+    ASSERT_NE(expected.text, "");
+    EXPECT_EQ(WindowsReport(options, GetParam()), expected) << options[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReaderCases, ReportOnWindows, testing::ValuesIn(DataFiles()), CaseName);
+
+// A data file and a picture in a folder whose name the system's code page cannot spell.
+TEST(ReportFilesOnWindows, ReadsAndWritesFilesInAFolderWithCyrillicLettersAndASpace) {
+  ScratchFolder scratch;
+  const std::string folder = scratch.Path() + "/Мой Lumivor";
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder + "/lumivor.txt");
+  const std::string picture = folder + "/диаграмма.png";
+  EXPECT_EQ(WindowsReport({"--json", "--png", WindowsPath(picture)}, folder + "/lumivor.txt"),
+            LinuxReport({"--json"}, LUMIVOR_SAMPLE_DATA));
+  EXPECT_TRUE(std::filesystem::exists(picture));
+  // A picture that cannot be written: exit status 3, and nothing left beside it.
+  EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder + "/нет папки/chart.png")}, folder + "/lumivor.txt").status, 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+}
+
+}  // namespace
