@@ -6,11 +6,18 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBoxFlags.h"
 
-bool ReadSourceData() {
+std::optional<std::string> ChosenSourceDataFile;
+
+std::string SourceDataFile() {
+  if (ChosenSourceDataFile) return *ChosenSourceDataFile;
   // Without the program's own path there is no file beside it: an empty path is refused
   // rather than ".txt" looked for in the current folder.
   const std::string& program = Application->ExeName;
-  const char* failure = LoadSourceFile(program.empty() ? std::string() : ChangeFileExt(program, ".txt"));
+  return program.empty() ? std::string() : ChangeFileExt(program, ".txt");
+}
+
+bool ReadSourceData() {
+  const char* failure = LoadSourceFile(SourceDataFile());
   if (failure == nullptr) return true;
   Application->MessageBox(failure, SourceDataCaption, MB_OK | MB_ICONWARNING);
   return false;

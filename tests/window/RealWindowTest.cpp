@@ -28,10 +28,12 @@ class RealWindow : public testing::Test {
     display_ = std::make_unique<XDisplay>();
   }
 
-  Picture ReportChart(int width, int height) const {
+  // The chart of the data file beside the program, or of `dataFile`, as lumivor-report draws it.
+  Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
     const std::string png = folder_.Path() + "/report.png";
+    const std::string data = dataFile.empty() ? folder_.Path() + "/lumivor.txt" : dataFile;
     const std::string command = std::string(LUMIVOR_REPORT) + " --size " + std::to_string(width) + "x" +
-                                std::to_string(height) + " --png " + png + " " + folder_.Path() + "/lumivor.txt >/dev/null";
+                                std::to_string(height) + " --png " + png + " " + data + " >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return ReadPng(png);
   }
@@ -84,5 +86,26 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
+  ScratchFolder elsewhere;
+  const std::string data = elsewhere.Write("times.txt", "4 1 7\n2 8 3\n");
+  ProgramRun run({program_, data});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, data), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
+  folder_.Write("lumivor.txt", "5 3\n2 6\n");  // beside the program, and not to be read
+  ProgramRun run({program_, folder_.Path() + "/missing.txt"});
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
+  display_->PressEnter(box);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
 
 }  // namespace

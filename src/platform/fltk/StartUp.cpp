@@ -1,5 +1,6 @@
-// The start-up code: puts the FLTK window system behind the application object, runs the
-// program's WinMain and destroys the forms once it has returned.
+// The start-up code: hands the command line to the program, puts the FLTK window system
+// behind the application object, runs the program's WinMain and destroys the forms once it
+// has returned.
 
 #include <cstdio>
 #include <exception>
@@ -8,7 +9,10 @@
 #include "platform/WinMain.h"
 #include "platform/fltk/FltkBackend.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Help, version and a wrong command line need no display.
+  int answeredExitCode = 0;
+  if (!TakeCommandLine(argc, argv, answeredExitCode)) return answeredExitCode;
   FltkBackend backend;
   Application->SetBackend(&backend);
   int exitCode = 1;
