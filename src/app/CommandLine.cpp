@@ -9,8 +9,9 @@
 const char* const ProgramUsage =
     "Usage: lumivor [FILE]\n"
     "       lumivor --help | --version\n"
-    "Shows Johnson's schedule of the processing times in FILE as a Gantt chart. Without FILE\n"
-    "it reads the data file beside the program: the program's name with \".txt\".\n"
+    "Shows Johnson's schedule of the processing times in FILE as a Gantt chart, and draws it\n"
+    "again whenever FILE is saved. Without FILE it reads the data file beside the program:\n"
+    "the program's name with \".txt\".\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the program's version\n"

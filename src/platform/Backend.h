@@ -24,6 +24,12 @@ class TBackend {
   virtual void Repaint(TForm& form) = 0;
   virtual void DestroyWindow(TForm& form) = 0;
 
+  // Follows the file at `path` for the form, in place of any followed before (an empty path
+  // follows none): once the file has been written, replaced by another or created anew, the
+  // message loop reports it to TForm::FileChanged. The loop sleeps until the system tells of
+  // a change; a file that disappears is reported when it is back.
+  virtual void FollowFile(TForm& form, const std::string& path) = 0;
+
   // Waits for events and handles all that are pending, at least one.
   virtual void HandleEvents() = 0;
   // Makes a HandleEvents that is waiting return.

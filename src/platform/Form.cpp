@@ -56,6 +56,13 @@ void TForm::Close() {
   if (action != caNone && Application->MainForm() == this) Application->Terminate();
 }
 
+void TForm::FollowFile(const std::string& path) { Application->Backend()->FollowFile(*this, path); }
+
+void TForm::FileChanged() {
+  if (OnFileChanged) Dispatch([this] { OnFileChanged(this); });
+  Application->Backend()->Repaint(*this);
+}
+
 void TForm::Dispatch(const std::function<void()>& handler) {
   try {
     handler();

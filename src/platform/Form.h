@@ -2,7 +2,7 @@
 // A top-level window with one client-aligned image. The form is built from its description:
 // the image is created and stored in the form's field of that name, and the close and resize
 // events are bound to the handlers the description names. The window itself belongs to the
-// backend, which reports size changes and close requests back here.
+// backend, which reports size changes, close requests and changes of a followed file back here.
 
 #include <functional>
 #include <memory>
@@ -42,6 +42,12 @@ class TForm : public TComponent {
 
   TNotifyEvent OnResize;
   TCloseEvent OnClose;
+  // Raised when the followed file has changed; the window shows the image again after it.
+  TNotifyEvent OnFileChanged;
+
+  // Follows the file at `path` from now on, in place of any followed before; an empty path
+  // follows none.
+  void FollowFile(const std::string& path);
 
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
@@ -56,6 +62,8 @@ class TForm : public TComponent {
   // A close request: OnClose with Action preset to hide; unless the handler sets caNone,
   // the main form's close ends the application.
   void Close();
+  // The followed file has been written, replaced or created: raise OnFileChanged, repaint.
+  void FileChanged();
 
  protected:
   template <class Form>

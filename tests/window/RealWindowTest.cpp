@@ -13,6 +13,9 @@
 namespace {
 
 const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
+const std::string ThreeParts = "4 1 7\n2 8 3\n";
+const std::string TwoParts = "3 5\n6 2\n";
+const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
 const std::string ErrorCaption = "Ошибка в исходных данных";
 constexpr double Patience = 15;  // seconds; a loaded machine may be slow to start X clients
 
@@ -37,9 +40,21 @@ class RealWindow : public testing::Test {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return ReadPng(png);
   }
+  // The chart of a data file holding `content`, at the designed size.
+  Picture ReportChartOf(const std::string& content) const {
+    return ReportChart(858, 457, expected_.Write("expected.txt", content));
+  }
+
+  // Writes the data file beside the program in place, as most programs save.
+  void Rewrite(const std::string& content) const { folder_.Write("lumivor.txt", content); }
+  // Writes a new file and renames it over the data file, as editors that save safely do.
+  void Replace(const std::string& content) const {
+    std::filesystem::rename(folder_.Write("lumivor.txt.new", content), folder_.Path() + "/lumivor.txt");
+  }
 
   static inline std::unique_ptr<XvfbServer> server_;
   ScratchFolder folder_;
+  ScratchFolder expected_;
   std::string program_;
   std::unique_ptr<XDisplay> display_;
 };
@@ -60,14 +75,29 @@ TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
-TEST_F(RealWindow, AWholeRunUnderValgrindLosesNoMemoryAndMakesNoError) {
+TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoError) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
   constexpr double ValgrindPatience = 120;
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  const Picture twoParts = ReportChartOf(TwoParts);
   ProgramRun run({"valgrind", "--quiet", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect",
-                  "--error-exitcode=99", program_});
+                  "--error-exitcode=99", std::string("--suppressions=") + LUMIVOR_VALGRIND_SUPPRESSIONS, program_});
   const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
+  for (int reload = 1; reload <= 10; ++reload) {
+    if (reload == 5) {  // one that fails, and goes back to the last good schedule
+      Rewrite(TenParts);
+      const Window box = display_->WaitForWindow(ErrorCaption, ValgrindPatience);
+      ASSERT_NE(box, 0u) << "no message box";
+      display_->PressEnter(box);
+      ASSERT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, ValgrindPatience));
+      continue;
+    }
+    const bool odd = reload % 2 == 1;
+    Rewrite(odd ? ThreeParts : TwoParts);
+    ASSERT_TRUE(display_->WaitForPicture(window, odd ? threeParts : twoParts, ValgrindPatience)) << reload;
+  }
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
 }
@@ -105,6 +135,52 @@ TEST_F(RealWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndThePro
   ASSERT_NE(box, 0u) << "no message box";
   EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
   display_->PressEnter(box);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGoodChartAfterABadOne) {
+  Rewrite(ThreeParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  const Picture twoParts = ReportChartOf(TwoParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, twoParts, Patience)) << "written in place";
+  Replace(ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "replaced by a rename";
+
+  Replace(TenParts);
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  display_->PressEnter(box);
+  EXPECT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, Patience));
+  // Where the box lay, the window draws again once the server exposes it.
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "the last good chart is gone";
+  EXPECT_EQ(run.WaitForExit(0), std::nullopt) << "the program ended";
+
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, twoParts, Patience)) << "a good file after the bad one";
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
+  Rewrite(ThreeParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  std::filesystem::remove(folder_.Path() + "/lumivor.txt");
+  EXPECT_EQ(display_->WaitForWindow(ErrorCaption, 1), 0u) << "a box for a file that is away";
+  EXPECT_EQ(display_->Capture(window), threeParts);
+  Replace(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChartOf(TwoParts), Patience));
+  display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 

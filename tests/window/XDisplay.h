@@ -18,6 +18,8 @@ class XDisplay {
 
   // The viewable top-level window with this title, or 0 when none appears within `seconds`.
   Window WaitForWindow(const std::string& title, double seconds);
+  // True once no viewable top-level window has this title, waited for at most `seconds`.
+  bool WaitUntilNoWindow(const std::string& title, double seconds);
   // The window's whole client area.
   Picture Capture(Window window);
   // True once the window shows exactly `expected`, polled for at most `seconds`.
@@ -39,6 +41,7 @@ class XDisplay {
 
  private:
   std::string Title(Window window);
+  Window FindWindow(const std::string& title);
   std::string DecodedText(Window window, Atom property);
   Display* display_;
 };

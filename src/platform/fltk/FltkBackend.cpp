@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "canvas/Bitmap.h"
 #include "platform/Form.h"
+#include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
 #include "platform/fltk/WindowTitle.h"
@@ -127,7 +128,15 @@ void FltkBackend::ShowWindow(TForm&) {
 
 void FltkBackend::Repaint(TForm&) { window_->redraw(); }
 
-void FltkBackend::DestroyWindow(TForm&) { window_.reset(); }
+void FltkBackend::DestroyWindow(TForm&) {
+  follower_.reset();
+  window_.reset();
+}
+
+void FltkBackend::FollowFile(TForm& form, const std::string& path) {
+  if (!follower_) follower_ = std::make_unique<FileFollower>([&form] { form.FileChanged(); });
+  follower_->Follow(path);
+}
 
 void FltkBackend::HandleEvents() { Fl::wait(); }
 
