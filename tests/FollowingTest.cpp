@@ -138,6 +138,33 @@ TEST_F(Following, AFileThatHasGoneKeepsTheChartWithoutABoxUntilItIsBack) {
   EXPECT_EQ(back.makespan, 14);
 }
 
+TEST_F(Following, ADroppedFileIsReadAndFollowedInPlaceOfTheDataFile) {
+  folder_.Write("lumivor.txt", SampleData);
+  const std::string dropped = folder_.Write("dropped.txt", ThreeParts);
+  const std::string missing = folder_.Path() + "/missing.txt";
+  Shown threeParts, twoParts, afterMissing, created;
+  backend_.QueueDrop(Form1, dropped);
+  QueueLook(threeParts);
+  backend_.Queue([&] { folder_.Write("dropped.txt", TwoParts); });
+  backend_.QueueFileChange(Form1);
+  QueueLook(twoParts);
+  backend_.QueueDrop(Form1, missing);
+  QueueLook(afterMissing);
+  backend_.Queue([&] { folder_.Write("missing.txt", ThreeParts); });
+  backend_.QueueFileChange(Form1);
+  QueueLook(created);
+  backend_.QueueClose(Form1);
+
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(backend_.followed, (std::vector<std::string>{folder_.Path() + "/lumivor.txt", dropped, missing}));
+  EXPECT_EQ(threeParts.makespan, 14);
+  EXPECT_EQ(twoParts.makespan, 11);
+  EXPECT_EQ(afterMissing, twoParts);
+  EXPECT_EQ(backend_.shown, (std::vector<MessageBoxCall>{{"Файл с исходными данными не найден",
+                                                          "Ошибка в исходных данных", MB_OK | MB_ICONWARNING}}));
+  EXPECT_EQ(created.makespan, 14);
+}
+
 TEST_F(Following, NothingIsReadOnceTheWindowHasClosed) {
   folder_.Write("lumivor.txt", SampleData);
   backend_.QueueClose(Form1);

@@ -1,7 +1,7 @@
 #pragma once
 // A window system that shows nothing: it records what the application asks of it, and plays
 // back the events a test has queued (size changes, close requests, changes of the followed
-// file) when the message loop asks for them.
+// file, drops) when the message loop asks for them.
 
 #include <algorithm>
 #include <functional>
@@ -69,6 +69,10 @@ class RecordingBackend : public TBackend {
   template <class Form>
   void QueueFileChange(Form*& form) {
     Queue([&form] { form->FileChanged(); });
+  }
+  template <class Form>
+  void QueueDrop(Form*& form, const std::string& path) {
+    Queue([&form, path] { form->FileDropped(path); });
   }
   void Queue(std::function<void()> event) { events_.push_back(std::move(event)); }
 

@@ -11,7 +11,7 @@ const char* const ProgramUsage =
     "       lumivor --help | --version\n"
     "Shows Johnson's schedule of the processing times in FILE as a Gantt chart, and draws it\n"
     "again whenever FILE is saved. Without FILE it reads the data file beside the program:\n"
-    "the program's name with \".txt\".\n"
+    "the program's name with \".txt\". A data file dropped on the window takes FILE's place.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the program's version\n"

@@ -15,8 +15,8 @@ class TBackend {
   virtual void ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
 
   // Creates the form's window, still hidden, with its caption, bounds and the program's icon.
-  // The window reports its size changes to TForm::SizeChanged and close requests to
-  // TForm::Close.
+  // The window reports its size changes to TForm::SizeChanged, close requests to
+  // TForm::Close, and a file dropped on it to TForm::FileDropped once the drop is over.
   virtual void CreateWindow(TForm& form) = 0;
   // Puts the window on screen; its first size notification comes from here.
   virtual void ShowWindow(TForm& form) = 0;

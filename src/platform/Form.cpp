@@ -63,6 +63,11 @@ void TForm::FileChanged() {
   Application->Backend()->Repaint(*this);
 }
 
+void TForm::FileDropped(const std::string& path) {
+  if (OnFileDropped) Dispatch([this, &path] { OnFileDropped(this, path); });
+  Application->Backend()->Repaint(*this);
+}
+
 void TForm::Dispatch(const std::function<void()>& handler) {
   try {
     handler();

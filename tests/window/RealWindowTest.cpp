@@ -184,4 +184,25 @@ TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
+TEST_F(RealWindow, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile) {
+  Rewrite(ThreeParts);
+  const std::string dropped = folder_.Write("dropped times.txt", TwoParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  const std::string uri = "file://" + folder_.Path() + "/dropped%20times.txt";
+  ASSERT_TRUE(display_->DropUriList(window, "# a comment\r\n" + uri + "\r\n", Patience)) << "the drop was refused";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChartOf(TwoParts), Patience));
+
+  folder_.Write("dropped times.txt", ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "the dropped file is not followed";
+  Rewrite(TwoParts);  // the file beside the program is followed no more
+  EXPECT_FALSE(display_->WaitForPicture(window, ReportChartOf(TwoParts), 1));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ class XDisplay {
   void PressEnter(Window window);
   // The close request a window manager sends for the close button.
   void RequestClose(Window window);
+  // Drops `uriList` as text/uri-list on the middle of the window, as a file manager does by
+  // the XDND protocol; true once the window has accepted the drop and said it is done.
+  bool DropUriList(Window window, const std::string& uriList, double seconds);
 
  private:
   std::string Title(Window window);

@@ -6,10 +6,13 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/Application.h"
 #include "canvas/Bitmap.h"
 #include "platform/Form.h"
+#include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
@@ -75,6 +78,24 @@ class FormWindow : public Fl_Window {
     callback(CloseRequested);
     end();
   }
+  ~FormWindow() override { Fl::remove_timeout(HandOverDrop, this); }
+
+  // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
+  // for no other paste.
+  int handle(int event) override {
+    switch (event) {
+      case FL_DND_ENTER:
+      case FL_DND_DRAG:
+      case FL_DND_LEAVE:
+      case FL_DND_RELEASE:
+        return 1;
+      case FL_PASTE:
+        TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        return 1;
+      default:
+        return Fl_Window::handle(event);
+    }
+  }
 
   void resize(int x, int y, int width, int height) override {
     Fl_Window::resize(x, y, width, height);
@@ -107,7 +128,19 @@ class FormWindow : public Fl_Window {
     static_cast<FormWindow*>(widget)->form_.Close();
   }
 
+  // The file is read in the next turn of the loop: a box it may bring up must not keep the
+  // program the file came from waiting for the drop to end.
+  void TakeDrop(const std::string& text) {
+    dropped_ = FirstDroppedFile(text);
+    if (!dropped_.empty()) Fl::add_timeout(0, HandOverDrop, this);
+  }
+  static void HandOverDrop(void* window) {
+    FormWindow& self = *static_cast<FormWindow*>(window);
+    self.form_.FileDropped(std::exchange(self.dropped_, std::string()));
+  }
+
   TForm& form_;
+  std::string dropped_;
 };
 
 FltkBackend::FltkBackend() { Fl::visual(FL_RGB); }
