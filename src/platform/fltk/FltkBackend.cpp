@@ -81,11 +81,14 @@ class FormWindow : public Fl_Window {
   ~FormWindow() override { Fl::remove_timeout(HandOverDrop, this); }
 
   // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
-  // for no other paste.
+  // for no other paste. The drop goes to the widget below the mouse, and while the source
+  // of a drag holds the pointer, the window has seen no mouse enter it.
   int handle(int event) override {
     switch (event) {
       case FL_DND_ENTER:
       case FL_DND_DRAG:
+        Fl::belowmouse(this);
+        return 1;
       case FL_DND_LEAVE:
       case FL_DND_RELEASE:
         return 1;
