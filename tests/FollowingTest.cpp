@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ProgramBesideScratchFolder.h"
 #include "TestTables.h"
-#include "app/Lumivor_U.h"
+#include "WholeProgramRun.h"
 #include "canvas/Bitmap.h"
 #include "platform/MessageBoxFlags.h"
-#include "platform/WinMain.h"
 
 namespace {
 
@@ -36,21 +34,9 @@ Shown WhatIsShown() {
           std::vector<uint32_t>(chart.Pixels(), chart.Pixels() + chart.Width() * chart.Height())};
 }
 
-int CountOperations() {
-  int count = 0;
-  for (int line = 0; line < MachineCapacity; ++line) count += static_cast<int>(LineOperations(line).size());
-  return count;
-}
-
 // Whole runs of the program in which the data file changes while the window is open.
-class Following : public ProgramBesideScratchFolder {
+class Following : public WholeProgramRun {
  protected:
-  void TearDown() override {
-    ProgramBesideScratchFolder::TearDown();
-    Form1 = nullptr;
-  }
-
-  int Run() { return WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL); }
   // The data file gets `content`, and the window hears of it.
   void QueueRewrite(const std::string& content) {
     backend_.Queue([this, content] { folder_.Write("lumivor.txt", content); });

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgramBesideScratchFolder.h"
 #include "TestTables.h"
-#include "app/Lumivor_U.h"
+#include "WholeProgramRun.h"
 #include "canvas/Bitmap.h"
-#include "platform/WinMain.h"
 
 namespace {
 
@@ -22,21 +20,8 @@ int CountPixels(const TBitmap& bitmap, uint32_t colour) {
   return count;
 }
 
-int CountOperations() {
-  int count = 0;
-  for (int line = 0; line < MachineCapacity; ++line) count += static_cast<int>(LineOperations(line).size());
-  return count;
-}
-
-// One whole run of the program, window and message boxes recorded instead of shown.
-class WholeRun : public ProgramBesideScratchFolder {
+class WholeRun : public WholeProgramRun {
  protected:
-  void TearDown() override {
-    ProgramBesideScratchFolder::TearDown();
-    Form1 = nullptr;
-  }
-
-  int Run() { return WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL); }
   void WriteSampleData() const { folder_.Write("lumivor.txt", "5 3 4 3 9\n2 6 4 7 3\n"); }
   const TBitmap& Chart() const { return *Form1->Image1->Picture(); }
 };
