@@ -3,8 +3,10 @@
 #include <cctype>
 #include <cstring>
 
+#include "canvas/ScaledPicture.h"
+
 const char* const ReportUsage =
-    "Usage: lumivor-report [--json | --trace] [--size WxH] [--png PNGFILE] FILE\n"
+    "Usage: lumivor-report [--json | --trace] [--size WxH] [--scale K] [--png PNGFILE] FILE\n"
     "Reads the processing times in FILE as lumivor reads its data file, orders the parts\n"
     "by Johnson's rule and prints the schedule of both machines.\n"
     "\n"
@@ -16,6 +18,9 @@ const char* const ReportUsage =
     "  --png PNGFILE  write the Gantt chart to PNGFILE as the window shows it\n"
     "  --size WxH     the chart's size in pixels, as the window's client area; 858x457 when\n"
     "                 not given (the window's designed size); each side at most 10000\n"
+    "  --scale K      the picture as the window shows it on a screen of K times 96 dpi (K\n"
+    "                 from 1 to 8): the chart drawn at the size over K, each pixel a K x K\n"
+    "                 block, the odd edge grey; the designed size becomes 858K x 457K\n"
     "  --help         show this text\n"
     "\n"
     "When FILE holds bad data, the chart is the empty frame the window shows before it ends.\n"
@@ -51,6 +56,7 @@ ParseOutcome Refuse(std::string& error, const std::string& message) {
 
 ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions& options, std::string& error) {
   bool optionsEnded = false;
+  bool sizeGiven = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     const auto is = [&](const char* option) { return !optionsEnded && std::strcmp(argument, option) == 0; };
@@ -68,6 +74,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
         return Refuse(error, std::string("bad size: ") + argv[i] + " (WxH, each side from 0 to " +
                                  std::to_string(MaxChartSide) + ", such as 858x457)");
       }
+      sizeGiven = true;
+    } else if (is("--scale")) {
+      if (++i == argc) return Refuse(error, "--scale needs K");
+      const char* end = ParseSide(argv[i], options.scale);
+      if (end == nullptr || *end != '\0' || options.scale < 1 || options.scale > MaxPictureScale) {
+        return Refuse(error, std::string("bad scale: ") + argv[i] + " (a whole number from 1 to " +
+                                 std::to_string(MaxPictureScale) + ")");
+      }
     } else if (is("--png")) {
       if (++i == argc) return Refuse(error, "--png needs a file name");
       options.pngFile = argv[i];
@@ -80,6 +94,10 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     }
   }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
+  if (!sizeGiven) {
+    options.width *= options.scale;
+    options.height *= options.scale;
+  }
   if (options.json && options.trace) return Refuse(error, "--json and --trace both print to standard output; give one");
   if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
     return Refuse(error, "a PNG needs a size of at least 1x1");

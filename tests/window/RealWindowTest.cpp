@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../TestFiles.h"
 #include "ProgramRun.h"
@@ -203,6 +207,75 @@ TEST_F(RealWindow, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile
   EXPECT_FALSE(display_->WaitForPicture(window, ReportChartOf(TwoParts), 1));
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+// The picture with every pixel as a block of two by two, nearest neighbour, on a grey
+// picture of `width` × `height`.
+Picture DoubledOnGrey(const Picture& picture, int width, int height) {
+  Picture doubled{width, height, std::vector<uint32_t>(static_cast<std::size_t>(width) * height, 0x808080)};
+  for (int y = 0; y < std::min(height, 2 * picture.height); ++y) {
+    for (int x = 0; x < std::min(width, 2 * picture.width); ++x) {
+      doubled.pixels[static_cast<std::size_t>(y) * width + x] =
+          picture.pixels[static_cast<std::size_t>(y / 2) * picture.width + x / 2];
+    }
+  }
+  return doubled;
+}
+
+// The program on a screen of 192 dpi, as the desktop's X resources say.
+class DenseScreen : public RealWindow {
+ protected:
+  void SetUp() override {
+    RealWindow::SetUp();
+    display_->SetResources("Xft.dpi:\t192\n");
+  }
+  void TearDown() override { display_->SetResources(""); }
+};
+
+TEST_F(DenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, DoubledOnGrey(ReportChart(858, 457), 1716, 914), Patience));
+
+  display_->Resize(window, 1281, 721);
+  const Picture expected = DoubledOnGrey(ReportChart(640, 360), 1281, 721);
+  EXPECT_TRUE(display_->WaitForPicture(window, expected, Patience));
+  const std::string png = folder_.Path() + "/scaled.png";
+  const std::string report = std::string(LUMIVOR_REPORT) + " --scale 2 --size 1281x721 --png " + png + " " +
+                             folder_.Path() + "/lumivor.txt >/dev/null";
+  ASSERT_EQ(std::system(report.c_str()), 0);
+  EXPECT_EQ(ReadPng(png), expected) << "lumivor-report --scale 2 draws another picture";
+
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(DenseScreen, LumivorScaleTakesPrecedenceOverTheScreensResource) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({"env", "LUMIVOR_SCALE=1", program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
+  const auto boxSize = [this](const char* scale) {
+    ProgramRun run({"env", std::string("LUMIVOR_SCALE=") + scale, program_});
+    const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+    const Picture shown = box != 0 ? display_->Capture(box) : Picture{};
+    if (box != 0) display_->PressEnter(box);
+    EXPECT_EQ(run.WaitForExit(Patience), 0);
+    return std::make_pair(shown.width, shown.height);
+  };
+  const auto [width, height] = boxSize("1");
+  const auto [doubleWidth, doubleHeight] = boxSize("2");
+  ASSERT_GT(width, 0) << "no message box";
+  EXPECT_EQ(doubleHeight, 2 * height);
+  EXPECT_NEAR(doubleWidth, 2 * width, 8);  // the text's width is the font's at twice the size
 }
 
 }  // namespace

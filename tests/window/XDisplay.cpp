@@ -132,6 +132,17 @@ void XDisplay::WaitForSettledPicture(Window window, double seconds) {
   });
 }
 
+void XDisplay::SetResources(const std::string& resources) {
+  const Window root = DefaultRootWindow(display_);
+  if (resources.empty()) {
+    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+  } else {
+    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  }
+  XSync(display_, False);
+}
+
 void XDisplay::Resize(Window window, int width, int height) {
   XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
   XFlush(display_);

@@ -33,6 +33,10 @@ class XDisplay {
   std::string OldStyleTitle(Window window);
   std::string OldStyleIconTitle(Window window);
 
+  // Sets the server's resources, such as "Xft.dpi: 192\n", which the programs started next
+  // read; an empty text removes them.
+  void SetResources(const std::string& resources);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);

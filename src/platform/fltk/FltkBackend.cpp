@@ -11,11 +11,14 @@
 
 #include "platform/Application.h"
 #include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
+#include "canvas/ScaledPicture.h"
 #include "platform/Form.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
+#include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
 
 namespace {
@@ -64,11 +67,15 @@ void DrawConverted(const TBitmap& bitmap, int width, int height) {
 
 }  // namespace
 
-// The main form's window: its client area shows the image's bitmap unscaled at the top left.
+// The main form's window: its client area shows the image's bitmap at the top left, unscaled
+// or, on a dense screen, with every pixel as a k × k block. The form sees the client area
+// divided by k.
 class FormWindow : public Fl_Window {
  public:
-  explicit FormWindow(TForm& form)
-      : Fl_Window(form.Left, form.Top, form.ClientWidth(), form.ClientHeight()), form_(form) {
+  FormWindow(TForm& form, int scale)
+      : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
+        form_(form),
+        scale_(scale) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     xclass("lumivor");
@@ -102,12 +109,16 @@ class FormWindow : public Fl_Window {
 
   void resize(int x, int y, int width, int height) override {
     Fl_Window::resize(x, y, width, height);
-    form_.SizeChanged(width, height);
+    form_.SizeChanged(width / scale_, height / scale_);
+  }
+
+  void PictureChanged() {
+    blocksStale_ = true;
+    redraw();
   }
 
   void draw() override {
-    const TImage* image = form_.ClientImage();
-    const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
+    const TBitmap* bitmap = ShownBitmap();
     int shownWidth = 0;
     int shownHeight = 0;
     if (bitmap != nullptr) {
@@ -131,6 +142,22 @@ class FormWindow : public Fl_Window {
     static_cast<FormWindow*>(widget)->form_.Close();
   }
 
+  // The image's picture, or on a dense screen its blocks at the window's size, made again
+  // when the picture or the window's size has changed. The odd columns and rows at the edge
+  // go on in the chart's grey.
+  const TBitmap* ShownBitmap() {
+    const TImage* image = form_.ClientImage();
+    const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
+    if (picture == nullptr || scale_ == 1) return picture;
+    if (blocksStale_ || blocks_.Width() != w() || blocks_.Height() != h()) {
+      blocks_.SetWidth(w());
+      blocks_.SetHeight(h());
+      ScalePicture(*picture, scale_, clGray, blocks_);
+      blocksStale_ = false;
+    }
+    return &blocks_;
+  }
+
   // The file is read in the next turn of the loop: a box it may bring up must not keep the
   // program the file came from waiting for the drop to end.
   void TakeDrop(const std::string& text) {
@@ -143,18 +170,24 @@ class FormWindow : public Fl_Window {
   }
 
   TForm& form_;
+  const int scale_;
+  TBitmap blocks_{0, 0};
+  bool blocksStale_ = true;
   std::string dropped_;
 };
 
-FltkBackend::FltkBackend() { Fl::visual(FL_RGB); }
+FltkBackend::FltkBackend() {
+  Fl::visual(FL_RGB);
+  scale_ = ScreenScale();
+}
 
 FltkBackend::~FltkBackend() = default;
 
 void FltkBackend::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  ShowMessageDialog(text, caption, flags);
+  ShowMessageDialog(text, caption, flags, scale_);
 }
 
-void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWindow>(form); }
+void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWindow>(form, scale_); }
 
 void FltkBackend::ShowWindow(TForm&) {
   window_->show();
@@ -162,7 +195,7 @@ void FltkBackend::ShowWindow(TForm&) {
   Fl::flush();
 }
 
-void FltkBackend::Repaint(TForm&) { window_->redraw(); }
+void FltkBackend::Repaint(TForm&) { window_->PictureChanged(); }
 
 void FltkBackend::DestroyWindow(TForm&) {
   follower_.reset();

@@ -24,6 +24,7 @@ class FltkBackend : public TBackend {
   void Wake() override;
 
  private:
+  int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger
   std::unique_ptr<FormWindow> window_;
   std::unique_ptr<FileFollower> follower_;
 };
