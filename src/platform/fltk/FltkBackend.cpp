@@ -100,7 +100,9 @@ class FormWindow : public Fl_Window {
       case FL_DND_RELEASE:
         return 1;
       case FL_PASTE:
-        TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        if (Fl::event_text() != nullptr) {
+          TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        }
         return 1;
       default:
         return Fl_Window::handle(event);
