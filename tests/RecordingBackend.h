@@ -1,8 +1,9 @@
 #pragma once
 // A window system that shows nothing: it records what the application asks of it, and plays
-// back the events a test has queued (size changes, close requests) when the message loop
-// asks for them.
+// back the events a test has queued (size changes, close requests, changes of the followed
+// file, drops) when the message loop asks for them.
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,10 @@ class RecordingBackend : public TBackend {
   void ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
     shown.push_back({text, caption, flags});
     log.push_back("box " + text);
+    deepestBoxes = std::max(deepestBoxes, ++openBoxes);
+    // What the box's own loop handles while it is open, once.
+    if (duringMessageBox) std::exchange(duringMessageBox, nullptr)();
+    --openBoxes;
   }
   void CreateWindow(TForm& form) override { log.push_back("create " + form.Caption); }
   // Like a real window, the first showing brings the first size notification.
@@ -39,6 +44,7 @@ class RecordingBackend : public TBackend {
                          : "repaint without bitmap");
   }
   void DestroyWindow(TForm&) override { log.push_back("destroy"); }
+  void FollowFile(TForm&, const std::string& path) override { followed.push_back(path); }
 
   // Plays back every queued event, as one wake-up of the loop would; with none queued the
   // loop would wait forever, which a test must not do.
@@ -60,11 +66,23 @@ class RecordingBackend : public TBackend {
   void QueueClose(Form*& form) {
     Queue([&form] { form->Close(); });
   }
+  template <class Form>
+  void QueueFileChange(Form*& form) {
+    Queue([&form] { form->FileChanged(); });
+  }
+  template <class Form>
+  void QueueDrop(Form*& form, const std::string& path) {
+    Queue([&form, path] { form->FileDropped(path); });
+  }
   void Queue(std::function<void()> event) { events_.push_back(std::move(event)); }
 
   std::vector<MessageBoxCall> shown;
   std::vector<std::string> log;
+  std::vector<std::string> followed;  // every path FollowFile was given, in order
+  std::function<void()> duringMessageBox;
+  int deepestBoxes = 0;  // the most boxes open at once
 
  private:
   std::vector<std::function<void()>> events_;
+  int openBoxes = 0;
 };

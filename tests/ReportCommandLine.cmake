@@ -47,6 +47,12 @@ expect_run(0 "^fill 0 0 31 16\n" --trace --png ${PNG_FILE} --size 31x16 ${DATA})
 expect_png("0000001f00000010")
 expect_run(0 "Makespan: 26" --png=${PNG_FILE} --size=300x200 ${DATA})
 expect_png("0000012c000000c8")
+# At a scale, the chart is drawn at the size over it, and the picture has the size itself.
+expect_run(0 "^fill 0 0 858 457\n" --trace --scale 2 --png ${PNG_FILE} ${DATA})
+expect_png("000006b400000392")  # 1716 x 914
+expect_run(0 "^fill 0 0 640 360\n" --trace --scale 2 --size 1281x721 --png ${PNG_FILE} ${DATA})
+expect_png("00000501000002d1")  # 1281 x 721
+expect_run(2 "bad scale: 9" --scale 9 ${DATA})
 
 # A failure leaves an existing picture as it was, and no scratch file beside it.
 file(WRITE ${PNG_FILE} "the picture before")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,22 @@ TEST(ReportOptions, ChartOptionsTakeTheirValues) {
   EXPECT_EQ(empty.height, 10000);
 }
 
+TEST(ReportOptions, ScaleMultipliesTheDesignedSizeButNotAGivenOne) {
+  const std::vector<std::pair<std::vector<const char*>, std::array<int, 3>>> cases = {
+      {{"--scale", "2", "a.txt"}, {1716, 914, 2}},
+      {{"--scale", "2", "--size", "1281x721", "a.txt"}, {1281, 721, 2}},
+      {{"--size", "1281x721", "--scale", "2", "a.txt"}, {1281, 721, 2}},
+      {{"--scale", "8", "a.txt"}, {6864, 3656, 8}},
+      {{"--scale", "1", "a.txt"}, {858, 457, 1}},
+  };
+  for (const auto& [arguments, sizeAndScale] : cases) {
+    ReportOptions options;
+    std::string error;
+    ASSERT_EQ(Parse(arguments, options, error), ParseOutcome::Run) << error;
+    EXPECT_EQ((std::array<int, 3>{options.width, options.height, options.scale}), sizeAndScale) << arguments[1];
+  }
+}
+
 TEST(ReportOptions, RefusesBadChartOptions) {
   const std::vector<std::vector<const char*>> wrong = {
       {"a.txt", "--size"},           {"--size", "858", "a.txt"},      {"--size", "858x", "a.txt"},
@@ -108,6 +125,9 @@ TEST(ReportOptions, RefusesBadChartOptions) {
       {"--json", "--trace", "a.txt"}, {"--png", "a.png", "--size", "0x10", "a.txt"},
       {"--size=", "a.txt"},          {"--size=858", "a.txt"},         {"--size=8x5=", "a.txt"},
       {"--sizes=8x5", "a.txt"},      {"--png=", "a.txt"},             {"--png", "", "a.txt"},
+      {"a.txt", "--scale"},          {"--scale", "0", "a.txt"},       {"--scale", "9", "a.txt"},
+      {"--scale", "2x", "a.txt"},    {"--scale", "-1", "a.txt"},      {"--scale", "", "a.txt"},
+      {"--scale", "1.5", "a.txt"},   {"--scale=", "a.txt"},
   };
   for (const auto& arguments : wrong) {
     ReportOptions options;

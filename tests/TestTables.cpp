@@ -20,6 +20,12 @@ std::vector<ScheduledOperation> LineOperations(int line) {
   return operations;
 }
 
+int CountOperations() {
+  int count = 0;
+  for (int line = 0; line < MachineCapacity; ++line) count += static_cast<int>(LineOperations(line).size());
+  return count;
+}
+
 // Lets GoogleTest print a mismatching operation readably.
 void PrintTo(const ScheduledOperation& op, std::ostream* out) {
   *out << "part " << op.part << " " << op.start << "-" << op.finish;

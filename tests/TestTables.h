@@ -22,3 +22,6 @@ void PrintTo(const ScheduledOperation& op, std::ostream* out);
 
 // The operations of one machine line in list order.
 std::vector<ScheduledOperation> LineOperations(int line);
+
+// How many operation records all ten lines hold together.
+int CountOperations();

@@ -20,13 +20,6 @@ int CountPixels(const TBitmap& bitmap, uint32_t colour) {
   return count;
 }
 
-int CountOperations() {
-  int count = 0;
-  for (int line = 0; line < MachineCapacity; ++line) count += static_cast<int>(LineOperations(line).size());
-  return count;
-}
-
-// One whole run of the program, window and message boxes recorded instead of shown.
 class WholeRun : public WholeRunFixture {
  protected:
   void WriteSampleData() const { folder_.Write("lumivor.txt", "5 3 4 3 9\n2 6 4 7 3\n"); }

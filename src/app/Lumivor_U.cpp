@@ -1,6 +1,7 @@
 #include "app/Lumivor_U.h"
 
 #include "app/ReadSourceData.h"
+#include "app/SourceDataFollowing.h"
 #include "chart/GanttChart.h"
 #include "model/TableStates.h"
 #include "platform/Application.h"
@@ -26,6 +27,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     return;
   }
   BuildSchedule();
+  FollowSourceData(*this);
 }
 
 void TForm1::DrawChart() {

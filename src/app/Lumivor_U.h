@@ -1,7 +1,7 @@
 #pragma once
-// The main window: it reads the data file and builds the schedule once, while it is being
-// constructed, then only redraws the Gantt chart at every size change and releases the
-// schedule when it closes.
+// The main window: it reads the data file and builds the schedule while it is being
+// constructed, then redraws the Gantt chart at every size change and after every change of
+// the data file, and releases the schedule when it closes.
 
 #include "platform/Form.h"
 #include "platform/FormDescription.h"

@@ -1,17 +1,61 @@
 #include "app/ReadSourceData.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
+#include "model/TableStates.h"
+#include "model/Tables.h"
 #include "platform/Application.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxFlags.h"
+#include "schedule/Schedule.h"
 
-bool ReadSourceData() {
+std::optional<std::string> ChosenSourceDataFile;
+
+namespace {
+
+// The part table as the last clean reading left it, for a failed reading to go back to.
+TPart LastGoodParts[PartCapacity];
+
+void KeepAsLastGood() { std::copy(std::begin(Parts), std::end(Parts), std::begin(LastGoodParts)); }
+
+}  // namespace
+
+std::string SourceDataFile() {
+  if (ChosenSourceDataFile) return *ChosenSourceDataFile;
   // Without the program's own path there is no file beside it: an empty path is refused
   // rather than ".txt" looked for in the current folder.
   const std::string& program = Application->ExeName;
-  const char* failure = LoadSourceFile(program.empty() ? std::string() : ChangeFileExt(program, ".txt"));
-  if (failure == nullptr) return true;
-  Application->MessageBox(failure, SourceDataCaption, MB_OK | MB_ICONWARNING);
+  return program.empty() ? std::string() : ChangeFileExt(program, ".txt");
+}
+
+bool ReadSourceData() {
+  const char* failure = LoadSourceFile(SourceDataFile());
+  if (failure == nullptr) {
+    KeepAsLastGood();
+    return true;
+  }
+  ShowSourceDataFailure(failure);
   return false;
+}
+
+const char* ReloadSourceData() {
+  ReleaseMachineLines();
+  PrepareTablesForRun();
+  const char* failure = LoadSourceFile(SourceDataFile());
+  if (failure == nullptr) {
+    KeepAsLastGood();
+  } else {
+    // The failed reading has emptied the lines and left the times half read: back to the last
+    // good times, whose schedule comes out as it was.
+    std::copy(std::begin(LastGoodParts), std::end(LastGoodParts), std::begin(Parts));
+  }
+  BuildSchedule();
+  return failure;
+}
+
+void ShowSourceDataFailure(const char* failure) {
+  Application->MessageBox(failure, SourceDataCaption, MB_OK | MB_ICONWARNING);
 }

@@ -1,5 +1,24 @@
 #pragma once
 
-// Reads the data file beside the program (its name with the extension ".txt") into the
-// part table. On a failure it shows the message box itself and returns false.
+#include <optional>
+#include <string>
+
+// The data file named on the command line or dropped on the window; without one, the file
+// beside the program (its name with the extension ".txt").
+extern std::optional<std::string> ChosenSourceDataFile;
+
+// The path of the data file the window reads.
+std::string SourceDataFile();
+
+// Reads the data file into the part table. On a failure it shows the message box itself and
+// returns false.
 bool ReadSourceData();
+
+// Reads the data file again and builds its schedule, every operation record of the schedule
+// before freed first. A file that fails leaves the schedule of the last file that read
+// cleanly. Returns nullptr, or the text that says why the file failed, for the caller to show
+// once the tables hold the last good schedule again.
+const char* ReloadSourceData();
+
+// The message box of a failed reading.
+void ShowSourceDataFailure(const char* failure);

@@ -56,6 +56,18 @@ void TForm::Close() {
   if (action != caNone && Application->MainForm() == this) Application->Terminate();
 }
 
+void TForm::FollowFile(const std::string& path) { Application->Backend()->FollowFile(*this, path); }
+
+void TForm::FileChanged() {
+  if (OnFileChanged) Dispatch([this] { OnFileChanged(this); });
+  Application->Backend()->Repaint(*this);
+}
+
+void TForm::FileDropped(const std::string& path) {
+  if (OnFileDropped) Dispatch([this, &path] { OnFileDropped(this, path); });
+  Application->Backend()->Repaint(*this);
+}
+
 void TForm::Dispatch(const std::function<void()>& handler) {
   try {
     handler();

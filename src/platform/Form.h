@@ -2,7 +2,8 @@
 // A top-level window with one client-aligned image. The form is built from its description:
 // the image is created and stored in the form's field of that name, and the close and resize
 // events are bound to the handlers the description names. The window itself belongs to the
-// backend, which reports size changes and close requests back here.
+// backend, which reports size changes, close requests, changes of a followed file and files
+// dropped on the window back here.
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TFileEvent = std::function<void(TObject* Sender, const std::string& FileName)>;
 
 // What a form class offers its description, by name: its fields for child controls and its
 // event handlers.
@@ -42,6 +44,14 @@ class TForm : public TComponent {
 
   TNotifyEvent OnResize;
   TCloseEvent OnClose;
+  // Raised when the followed file has changed, and when a file has been dropped on the
+  // window; the window shows the image again after each.
+  TNotifyEvent OnFileChanged;
+  TFileEvent OnFileDropped;
+
+  // Follows the file at `path` from now on, in place of any followed before; an empty path
+  // follows none.
+  void FollowFile(const std::string& path);
 
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
@@ -56,6 +66,10 @@ class TForm : public TComponent {
   // A close request: OnClose with Action preset to hide; unless the handler sets caNone,
   // the main form's close ends the application.
   void Close();
+  // The followed file has been written, replaced or created: raise OnFileChanged, repaint.
+  void FileChanged();
+  // The file at `path` has been dropped on the window: raise OnFileDropped, repaint.
+  void FileDropped(const std::string& path);
 
  protected:
   template <class Form>

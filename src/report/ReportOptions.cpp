@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "canvas/ScaledPicture.h"
+
 const char* const ReportUsage =
     "Usage: lumivor-report [OPTION]... FILE\n"
     "Reads the processing times in FILE as lumivor reads its data file, orders the\n"
@@ -19,11 +21,15 @@ const char* const ReportUsage =
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"
+    "      --scale=K        the picture as the window shows it on a screen of K times\n"
+    "                       96 dpi (K from 1 to 8): the chart drawn at the size over\n"
+    "                       K, each pixel a K x K block, the odd edge grey; the\n"
+    "                       designed size becomes 858K x 457K\n"
     "  -h, --help           show this text\n"
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --png and --size may also be the next argument.\n"
+    "The value of --png, --size and --scale may also be the next argument.\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
@@ -92,6 +98,7 @@ class ArgumentReader {
 ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions& options, std::string& error) {
   ArgumentReader arguments(argc, argv);
   bool optionsEnded = false;
+  bool sizeGiven = false;
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
@@ -115,6 +122,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
         return Refuse(error, std::string("bad size: ") + value + " (WxH, each side from 0 to " +
                                  std::to_string(MaxChartSide) + ", such as 858x457)");
       }
+      sizeGiven = true;
+    } else if (arguments.IsOptionWithValue("--scale", value)) {
+      if (value == nullptr) return Refuse(error, "--scale needs K");
+      const char* end = ParseSide(value, options.scale);
+      if (end == nullptr || *end != '\0' || options.scale < 1 || options.scale > MaxPictureScale) {
+        return Refuse(error, std::string("bad scale: ") + value + " (a whole number from 1 to " +
+                                 std::to_string(MaxPictureScale) + ")");
+      }
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
       options.pngFile = value;
@@ -123,6 +138,10 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     }
   }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
+  if (!sizeGiven) {
+    options.width *= options.scale;
+    options.height *= options.scale;
+  }
   if (options.json && options.trace) return Refuse(error, "--json and --trace both print to standard output; give one");
   if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
     return Refuse(error, "a PNG needs a size of at least 1x1");

@@ -10,6 +10,8 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasTrace.h"
+#include "canvas/Colors.h"
+#include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
@@ -26,18 +28,30 @@ constexpr int ExitDataError = 1;
 constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
 
-// Draws the chart as the window does when its image, and with it the client area, has the
-// given size; prints the calls with --trace, and writes the picture with --png unless the
-// data were bad, so that a failure leaves the file as it was.
+// Draws the chart as the window does when its client area has the given size, at the scale
+// given: the image is the client area over the scale; prints the calls with --trace, and
+// writes the picture as the window shows it with --png unless the data were bad, so that a
+// failure leaves the file as it was.
 bool ReportChart(const ReportOptions& options, bool dataRead) {
-  TBitmap picture(options.width, options.height);
+  const int width = options.width / options.scale;
+  const int height = options.height / options.scale;
+  TBitmap picture(width, height);
   TCanvasTrace trace;
   if (options.trace) picture.Canvas()->SetObserver(&trace);
-  DrawGanttChart(picture, options.width, options.height, TRect{0, 0, options.width, options.height});
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
   for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
 
+  if (options.pngFile.empty() || !dataRead) return true;
   std::string error;
-  if (options.pngFile.empty() || !dataRead || WritePng(picture, options.pngFile, error)) return true;
+  bool written;
+  if (options.scale == 1) {
+    written = WritePng(picture, options.pngFile, error);
+  } else {
+    TBitmap blocks(options.width, options.height);
+    ScalePicture(picture, options.scale, clGray, blocks);
+    written = WritePng(blocks, options.pngFile, error);
+  }
+  if (written) return true;
   std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());
   return false;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../TestFiles.h"
 #include "ProgramRun.h"
@@ -13,6 +17,9 @@
 namespace {
 
 const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
+const std::string ThreeParts = "4 1 7\n2 8 3\n";
+const std::string TwoParts = "3 5\n6 2\n";
+const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
 const std::string ErrorCaption = "Ошибка в исходных данных";
 constexpr double Patience = 15;  // seconds; a loaded machine may be slow to start X clients
 
@@ -28,17 +35,30 @@ class RealWindow : public testing::Test {
     display_ = std::make_unique<XDisplay>();
   }
 
-  Picture ReportChart(int width, int height) const { return ReportChart(width, height, folder_.Path() + "/lumivor.txt"); }
-  Picture ReportChart(int width, int height, const std::string& dataFile) const {
+  // The chart of the data file beside the program, or of `dataFile`, as lumivor-report draws it.
+  Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
     const std::string png = folder_.Path() + "/report.png";
+    const std::string data = dataFile.empty() ? folder_.Path() + "/lumivor.txt" : dataFile;
     const std::string command = std::string(LUMIVOR_REPORT) + " --size " + std::to_string(width) + "x" +
-                                std::to_string(height) + " --png " + png + " " + dataFile + " >/dev/null";
+                                std::to_string(height) + " --png " + png + " " + data + " >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return ReadPng(png);
+  }
+  // The chart of a data file holding `content`, at the designed size.
+  Picture ReportChartOf(const std::string& content) const {
+    return ReportChart(858, 457, expected_.Write("expected.txt", content));
+  }
+
+  // Writes the data file beside the program in place, as most programs save.
+  void Rewrite(const std::string& content) const { folder_.Write("lumivor.txt", content); }
+  // Writes a new file and renames it over the data file, as editors that save safely do.
+  void Replace(const std::string& content) const {
+    std::filesystem::rename(folder_.Write("lumivor.txt.new", content), folder_.Path() + "/lumivor.txt");
   }
 
   static inline std::unique_ptr<XvfbServer> server_;
   ScratchFolder folder_;
+  ScratchFolder expected_;
   std::string program_;
   std::unique_ptr<XDisplay> display_;
 };
@@ -59,14 +79,29 @@ TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
-TEST_F(RealWindow, AWholeRunUnderValgrindLosesNoMemoryAndMakesNoError) {
+TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoError) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
   constexpr double ValgrindPatience = 120;
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  const Picture twoParts = ReportChartOf(TwoParts);
   ProgramRun run({"valgrind", "--quiet", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect",
-                  "--error-exitcode=99", program_});
+                  "--error-exitcode=99", std::string("--suppressions=") + LUMIVOR_VALGRIND_SUPPRESSIONS, program_});
   const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
+  for (int reload = 1; reload <= 10; ++reload) {
+    if (reload == 5) {  // one that fails, and goes back to the last good schedule
+      Rewrite(TenParts);
+      const Window box = display_->WaitForWindow(ErrorCaption, ValgrindPatience);
+      ASSERT_NE(box, 0u) << "no message box";
+      display_->PressEnter(box);
+      ASSERT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, ValgrindPatience));
+      continue;
+    }
+    const bool odd = reload % 2 == 1;
+    Rewrite(odd ? ThreeParts : TwoParts);
+    ASSERT_TRUE(display_->WaitForPicture(window, odd ? threeParts : twoParts, ValgrindPatience)) << reload;
+  }
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
 }
@@ -101,5 +136,162 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
+  ScratchFolder elsewhere;
+  const std::string data = elsewhere.Write("times.txt", "4 1 7\n2 8 3\n");
+  ProgramRun run({program_, data});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, data), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
+  folder_.Write("lumivor.txt", "5 3\n2 6\n");  // beside the program, and not to be read
+  ProgramRun run({program_, folder_.Path() + "/missing.txt"});
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
+  display_->PressEnter(box);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGoodChartAfterABadOne) {
+  Rewrite(ThreeParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  const Picture twoParts = ReportChartOf(TwoParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, twoParts, Patience)) << "written in place";
+  Replace(ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "replaced by a rename";
+
+  Replace(TenParts);
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  display_->PressEnter(box);
+  EXPECT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, Patience));
+  // Where the box lay, the window draws again once the server exposes it.
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "the last good chart is gone";
+  EXPECT_EQ(run.WaitForExit(0), std::nullopt) << "the program ended";
+
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, twoParts, Patience)) << "a good file after the bad one";
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
+  Rewrite(ThreeParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  std::filesystem::remove(folder_.Path() + "/lumivor.txt");
+  EXPECT_EQ(display_->WaitForWindow(ErrorCaption, 1), 0u) << "a box for a file that is away";
+  EXPECT_EQ(display_->Capture(window), threeParts);
+  Replace(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChartOf(TwoParts), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(RealWindow, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile) {
+  Rewrite(ThreeParts);
+  const std::string dropped = folder_.Write("dropped times.txt", TwoParts);
+  const Picture threeParts = ReportChartOf(ThreeParts);
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
+
+  const std::string uri = "file://" + folder_.Path() + "/dropped%20times.txt";
+  ASSERT_TRUE(display_->DropUriList(window, "# a comment\r\n" + uri + "\r\n", Patience)) << "the drop was refused";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChartOf(TwoParts), Patience));
+
+  folder_.Write("dropped times.txt", ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "the dropped file is not followed";
+  Rewrite(TwoParts);  // the file beside the program is followed no more
+  EXPECT_FALSE(display_->WaitForPicture(window, ReportChartOf(TwoParts), 1));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+// The picture with every pixel as a block of two by two, nearest neighbour, on a grey
+// picture of `width` × `height`.
+Picture DoubledOnGrey(const Picture& picture, int width, int height) {
+  Picture doubled{width, height, std::vector<uint32_t>(static_cast<std::size_t>(width) * height, 0x808080)};
+  for (int y = 0; y < std::min(height, 2 * picture.height); ++y) {
+    for (int x = 0; x < std::min(width, 2 * picture.width); ++x) {
+      doubled.pixels[static_cast<std::size_t>(y) * width + x] =
+          picture.pixels[static_cast<std::size_t>(y / 2) * picture.width + x / 2];
+    }
+  }
+  return doubled;
+}
+
+// The program on a screen of 192 dpi, as the desktop's X resources say.
+class DenseScreen : public RealWindow {
+ protected:
+  void SetUp() override {
+    RealWindow::SetUp();
+    display_->SetResources("Xft.dpi:\t192\n");
+  }
+  void TearDown() override { display_->SetResources(""); }
+};
+
+TEST_F(DenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, DoubledOnGrey(ReportChart(858, 457), 1716, 914), Patience));
+
+  display_->Resize(window, 1281, 721);
+  const Picture expected = DoubledOnGrey(ReportChart(640, 360), 1281, 721);
+  EXPECT_TRUE(display_->WaitForPicture(window, expected, Patience));
+  const std::string png = folder_.Path() + "/scaled.png";
+  const std::string report = std::string(LUMIVOR_REPORT) + " --scale 2 --size 1281x721 --png " + png + " " +
+                             folder_.Path() + "/lumivor.txt >/dev/null";
+  ASSERT_EQ(std::system(report.c_str()), 0);
+  EXPECT_EQ(ReadPng(png), expected) << "lumivor-report --scale 2 draws another picture";
+
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(DenseScreen, LumivorScaleTakesPrecedenceOverTheScreensResource) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({"env", "LUMIVOR_SCALE=1", program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
+  const auto boxSize = [this](const char* scale) {
+    ProgramRun run({"env", std::string("LUMIVOR_SCALE=") + scale, program_});
+    const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+    const Picture shown = box != 0 ? display_->Capture(box) : Picture{};
+    if (box != 0) display_->PressEnter(box);
+    EXPECT_EQ(run.WaitForExit(Patience), 0);
+    return std::make_pair(shown.width, shown.height);
+  };
+  const auto [width, height] = boxSize("1");
+  const auto [doubleWidth, doubleHeight] = boxSize("2");
+  ASSERT_GT(width, 0) << "no message box";
+  EXPECT_EQ(doubleHeight, 2 * height);
+  EXPECT_NEAR(doubleWidth, 2 * width, 8);  // the text's width is the font's at twice the size
+}
 
 }  // namespace

@@ -21,10 +21,21 @@ bool PollUntil(double seconds, Condition condition) {
   return true;
 }
 
+XErrorHandler DefaultErrorHandler = nullptr;
+
+// A window may vanish between being listed and being asked about, as a closing box does: the
+// call that asked fails and says so, and the test goes on. Any other error ends it as usual.
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch) return 0;
+  return DefaultErrorHandler(display, error);
+}
+
 }  // namespace
 
 XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
   if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
+  const XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindows);
+  if (previous != IgnoreVanishedWindows) DefaultErrorHandler = previous;
 }
 
 XDisplay::~XDisplay() { XCloseDisplay(display_); }
@@ -71,29 +82,36 @@ std::string XDisplay::InstanceName(Window window) {
   return name;
 }
 
+Window XDisplay::FindWindow(const std::string& title) {
+  Window found = 0;
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
+        Title(children[i]) == title) {
+      found = children[i];
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;
-  PollUntil(seconds, [&] {
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-      XWindowAttributes attributes;
-      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-          Title(children[i]) == title) {
-        found = children[i];
-      }
-    }
-    if (children != nullptr) XFree(children);
-    return found != 0;
-  });
+  PollUntil(seconds, [&] { return (found = FindWindow(title)) != 0; });
   return found;
+}
+
+bool XDisplay::WaitUntilNoWindow(const std::string& title, double seconds) {
+  return PollUntil(seconds, [&] { return FindWindow(title) == 0; });
 }
 
 Picture XDisplay::Capture(Window window) {
   XWindowAttributes attributes;
-  XGetWindowAttributes(display_, window, &attributes);
   Picture picture;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return picture;
   XImage* image = XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (image == nullptr) return picture;
   picture.width = attributes.width;
@@ -127,6 +145,17 @@ std::string XDisplay::OwnerTitle(Window window) {
   Window owner = 0;
   if (XGetTransientForHint(display_, window, &owner) == 0 || owner == 0) return std::string();
   return Title(owner);
+}
+
+void XDisplay::SetResources(const std::string& resources) {
+  const Window root = DefaultRootWindow(display_);
+  if (resources.empty()) {
+    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+  } else {
+    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  }
+  XSync(display_, False);
 }
 
 void XDisplay::Resize(Window window, int width, int height) {

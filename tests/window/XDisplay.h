@@ -18,6 +18,8 @@ class XDisplay {
 
   // The viewable top-level window with this title, or 0 when none appears within `seconds`.
   Window WaitForWindow(const std::string& title, double seconds);
+  // True once no viewable top-level window has this title, waited for at most `seconds`.
+  bool WaitUntilNoWindow(const std::string& title, double seconds);
   // The window's whole client area.
   Picture Capture(Window window);
   // True once the window shows exactly `expected`, polled for at most `seconds`.
@@ -37,14 +39,22 @@ class XDisplay {
   // the task bar shows that window instead of this one.
   std::string OwnerTitle(Window window);
 
+  // Sets the server's resources, such as "Xft.dpi: 192\n", which the programs started next
+  // read; an empty text removes them.
+  void SetResources(const std::string& resources);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);
   // The close request a window manager sends for the close button.
   void RequestClose(Window window);
+  // Drops `uriList` as text/uri-list on the middle of the window, as a file manager does by
+  // the XDND protocol; true once the window has accepted the drop and said it is done.
+  bool DropUriList(Window window, const std::string& uriList, double seconds);
 
  private:
   std::string Title(Window window);
+  Window FindWindow(const std::string& title);
   std::string DecodedText(Window window, Atom property);
   Display* display_;
 };

@@ -17,7 +17,7 @@ XvfbServer::XvfbServer() {
     const std::string fd = std::to_string(ready[1]);
     // Without -noreset the server resets whenever its last client leaves, between two tests,
     // and refuses the next test's connection while it does.
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }

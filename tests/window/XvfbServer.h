@@ -1,6 +1,7 @@
 #pragma once
 // A private X server for the window tests: Xvfb on a free display, which becomes DISPLAY
-// for the test and for the programs it starts.
+// for the test and for the programs it starts. Its screen holds the window of the designed
+// size drawn twice as large, since only what lies on the screen can be read back.
 
 #include <sys/types.h>
 

@@ -6,12 +6,19 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
+#include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/fltk/DroppedFiles.h"
+#include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
+#include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
 
 namespace {
@@ -60,11 +67,15 @@ void DrawConverted(const TBitmap& bitmap, int width, int height) {
 
 }  // namespace
 
-// The main form's window: its client area shows the image's bitmap unscaled at the top left.
+// The main form's window: its client area shows the image's bitmap at the top left, unscaled
+// or, on a dense screen, with every pixel as a k × k block. The form sees the client area
+// divided by k.
 class FormWindow : public Fl_Window {
  public:
-  explicit FormWindow(TForm& form)
-      : Fl_Window(form.Left, form.Top, form.ClientWidth(), form.ClientHeight()), form_(form) {
+  FormWindow(TForm& form, int scale)
+      : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
+        form_(form),
+        scale_(scale) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     // The application id: desktops match the window to its desktop entry by its class.
@@ -75,15 +86,42 @@ class FormWindow : public Fl_Window {
     callback(CloseRequested);
     end();
   }
+  ~FormWindow() override { Fl::remove_timeout(HandOverDrop, this); }
+
+  // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
+  // for no other paste. The drop goes to the widget below the mouse, and while the source
+  // of a drag holds the pointer, the window has seen no mouse enter it.
+  int handle(int event) override {
+    switch (event) {
+      case FL_DND_ENTER:
+      case FL_DND_DRAG:
+        Fl::belowmouse(this);
+        return 1;
+      case FL_DND_LEAVE:
+      case FL_DND_RELEASE:
+        return 1;
+      case FL_PASTE:
+        if (Fl::event_text() != nullptr) {
+          TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        }
+        return 1;
+      default:
+        return Fl_Window::handle(event);
+    }
+  }
 
   void resize(int x, int y, int width, int height) override {
     Fl_Window::resize(x, y, width, height);
-    form_.SizeChanged(width, height);
+    form_.SizeChanged(width / scale_, height / scale_);
+  }
+
+  void PictureChanged() {
+    blocksStale_ = true;
+    redraw();
   }
 
   void draw() override {
-    const TImage* image = form_.ClientImage();
-    const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
+    const TBitmap* bitmap = ShownBitmap();
     int shownWidth = 0;
     int shownHeight = 0;
     if (bitmap != nullptr) {
@@ -107,18 +145,52 @@ class FormWindow : public Fl_Window {
     static_cast<FormWindow*>(widget)->form_.Close();
   }
 
+  // The image's picture, or on a dense screen its blocks at the window's size, made again
+  // when the picture or the window's size has changed. The odd columns and rows at the edge
+  // go on in the chart's grey.
+  const TBitmap* ShownBitmap() {
+    const TImage* image = form_.ClientImage();
+    const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
+    if (picture == nullptr || scale_ == 1) return picture;
+    if (blocksStale_ || blocks_.Width() != w() || blocks_.Height() != h()) {
+      blocks_.SetWidth(w());
+      blocks_.SetHeight(h());
+      ScalePicture(*picture, scale_, clGray, blocks_);
+      blocksStale_ = false;
+    }
+    return &blocks_;
+  }
+
+  // The file is read in the next turn of the loop: a box it may bring up must not keep the
+  // program the file came from waiting for the drop to end.
+  void TakeDrop(const std::string& text) {
+    dropped_ = FirstDroppedFile(text);
+    if (!dropped_.empty()) Fl::add_timeout(0, HandOverDrop, this);
+  }
+  static void HandOverDrop(void* window) {
+    FormWindow& self = *static_cast<FormWindow*>(window);
+    self.form_.FileDropped(std::exchange(self.dropped_, std::string()));
+  }
+
   TForm& form_;
+  const int scale_;
+  TBitmap blocks_{0, 0};
+  bool blocksStale_ = true;
+  std::string dropped_;
 };
 
-FltkBackend::FltkBackend() { Fl::visual(FL_RGB); }
+FltkBackend::FltkBackend() {
+  Fl::visual(FL_RGB);
+  scale_ = ScreenScale();
+}
 
 FltkBackend::~FltkBackend() = default;
 
 void FltkBackend::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  ShowMessageDialog(text, caption, flags);
+  ShowMessageDialog(text, caption, flags, scale_);
 }
 
-void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWindow>(form); }
+void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWindow>(form, scale_); }
 
 void FltkBackend::ShowWindow(TForm&) {
   window_->show();
@@ -126,9 +198,17 @@ void FltkBackend::ShowWindow(TForm&) {
   Fl::flush();
 }
 
-void FltkBackend::Repaint(TForm&) { window_->redraw(); }
+void FltkBackend::Repaint(TForm&) { window_->PictureChanged(); }
 
-void FltkBackend::DestroyWindow(TForm&) { window_.reset(); }
+void FltkBackend::DestroyWindow(TForm&) {
+  follower_.reset();
+  window_.reset();
+}
+
+void FltkBackend::FollowFile(TForm& form, const std::string& path) {
+  if (!follower_) follower_ = std::make_unique<FileFollower>([&form] { form.FileChanged(); });
+  follower_->Follow(path);
+}
 
 void FltkBackend::HandleEvents() { Fl::wait(); }
 

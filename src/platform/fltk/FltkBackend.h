@@ -1,11 +1,12 @@
 #pragma once
-// The real window system: an FLTK window for the main form and FLTK message boxes.
-// Only the files of this folder include FLTK.
+// The real window system: an FLTK window for the main form, FLTK message boxes, and the
+// following of a file in FLTK's event loop. Only the files of this folder include FLTK.
 
 #include <memory>
 
 #include "platform/Backend.h"
 
+class FileFollower;
 class FormWindow;
 
 class FltkBackend : public TBackend {
@@ -18,9 +19,12 @@ class FltkBackend : public TBackend {
   void ShowWindow(TForm& form) override;
   void Repaint(TForm& form) override;
   void DestroyWindow(TForm& form) override;
+  void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
 
  private:
+  int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger
   std::unique_ptr<FormWindow> window_;
+  std::unique_ptr<FileFollower> follower_;
 };

@@ -13,16 +13,18 @@
 
 namespace {
 
+// The sizes at a scale of 1; a dense screen multiplies each.
 constexpr int Margin = 16;
 constexpr int IconSize = 40;
+constexpr int IconTextSize = 26;
 constexpr int ButtonWidth = 88;
 constexpr int ButtonHeight = 28;
 constexpr int MinimumTextWidth = 160;
 
-void StyleIcon(Fl_Box& icon, unsigned flags) {
+void StyleIcon(Fl_Box& icon, unsigned flags, int scale) {
   icon.box(FL_OVAL_BOX);
   icon.labelfont(FL_HELVETICA_BOLD);
-  icon.labelsize(26);
+  icon.labelsize(IconTextSize * scale);
   if ((flags & MB_ICONWARNING) == MB_ICONWARNING) {
     icon.label("!");
     icon.color(FL_YELLOW);
@@ -36,22 +38,29 @@ void StyleIcon(Fl_Box& icon, unsigned flags) {
 
 }  // namespace
 
-void ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+void ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags, int scale) {
+  const int margin = Margin * scale;
+  const int iconSize = IconSize * scale;
+  const int buttonWidth = ButtonWidth * scale;
+  const int buttonHeight = ButtonHeight * scale;
+  const int textSize = FL_NORMAL_SIZE * scale;
+  fl_font(FL_HELVETICA, textSize);
   int textWidth = 0;
   int textHeight = 0;
   fl_measure(text.c_str(), textWidth, textHeight, 0);
-  textWidth = std::max(textWidth, MinimumTextWidth);
-  textHeight = std::max(textHeight, IconSize);
+  textWidth = std::max(textWidth, MinimumTextWidth * scale);
+  textHeight = std::max(textHeight, iconSize);
 
-  const int width = Margin + IconSize + Margin + textWidth + Margin;
-  const int height = Margin + textHeight + Margin + ButtonHeight + Margin;
+  const int width = margin + iconSize + margin + textWidth + margin;
+  const int height = margin + textHeight + margin + buttonHeight + margin;
   Fl_Window dialog((Fl::w() - width) / 2, (Fl::h() - height) / 2, width, height, caption.c_str());
-  Fl_Box icon(Margin, Margin, IconSize, IconSize);
-  StyleIcon(icon, flags);
-  Fl_Box message(2 * Margin + IconSize, Margin, textWidth, textHeight, text.c_str());
+  Fl_Box icon(margin, margin, iconSize, iconSize);
+  StyleIcon(icon, flags, scale);
+  Fl_Box message(2 * margin + iconSize, margin, textWidth, textHeight, text.c_str());
   message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-  Fl_Return_Button ok((width - ButtonWidth) / 2, height - Margin - ButtonHeight, ButtonWidth, ButtonHeight, "OK");
+  message.labelsize(textSize);
+  Fl_Return_Button ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth, buttonHeight, "OK");
+  ok.labelsize(textSize);
   ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });
   dialog.end();
   dialog.set_modal();

@@ -1,6 +1,6 @@
-// The start-up code: tells the application object where the program file lies, puts the
-// FLTK window system behind it, runs the program's WinMain and destroys the forms once it
-// has returned.
+// The start-up code: hands the command line to the program, tells the application object
+// where the program file lies, puts the FLTK window system behind it, runs the program's
+// WinMain and destroys the forms once it has returned.
 
 #include <cstdio>
 #include <exception>
@@ -10,7 +10,10 @@
 #include "platform/fltk/FltkBackend.h"
 #include "platform/fltk/ProgramPath.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Help, version and a wrong command line need no display.
+  int answeredExitCode = 0;
+  if (!TakeCommandLine(argc, argv, answeredExitCode)) return answeredExitCode;
   Application->ExeName = RunningProgramPath();
   FltkBackend backend;
   Application->SetBackend(&backend);

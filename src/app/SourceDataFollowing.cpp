@@ -1,0 +1,63 @@
+#include "app/SourceDataFollowing.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "app/Lumivor_U.h"
+#include "app/ReadSourceData.h"
+#include "input/SourceMessages.h"
+#include "platform/Application.h"
+
+namespace {
+
+enum class TReason { Changed, Dropped };
+
+bool Reloading = false;
+std::optional<TReason> Pending;
+
+class ReloadingScope {
+ public:
+  ReloadingScope() { Reloading = true; }
+  ~ReloadingScope() { Reloading = false; }
+};
+
+// A followed file that has gone, as for a moment while some editors replace it, keeps the
+// chart without a box: it is read again when it is back. A dropped one that is not there
+// says so.
+void ReloadOnce(TForm1& form, TReason reason) {
+  const char* failure = ReloadSourceData();
+  form.DrawChart();
+  const bool gone = failure != nullptr && std::strcmp(failure, FileNotFoundMessage) == 0;
+  if (failure != nullptr && !(gone && reason == TReason::Changed)) ShowSourceDataFailure(failure);
+}
+
+// A change or a drop that comes while the box of a failed reading is open is read once that
+// box has closed, rather than in a second box over the first. Once the program is ending
+// nothing is read: FormClose has released the schedule for good.
+void Reload(TForm1& form, TReason reason) {
+  if (Application->QuitRequested()) return;
+  if (Reloading) {
+    if (Pending != TReason::Dropped) Pending = reason;
+    return;
+  }
+  const ReloadingScope scope;
+  for (std::optional<TReason> next = reason; next && !Application->QuitRequested(); next = Pending) {
+    Pending.reset();
+    ReloadOnce(form, *next);
+  }
+}
+
+void TakeDroppedFile(TForm1& form, const std::string& path) {
+  ChosenSourceDataFile = path;
+  form.FollowFile(path);
+  Reload(form, TReason::Dropped);
+}
+
+}  // namespace
+
+void FollowSourceData(TForm1& form) {
+  form.OnFileChanged = [&form](TObject*) { Reload(form, TReason::Changed); };
+  form.OnFileDropped = [&form](TObject*, const std::string& path) { TakeDroppedFile(form, path); };
+  form.FollowFile(SourceDataFile());
+}

@@ -1,0 +1,91 @@
+#include "platform/fltk/FileFollower.h"
+
+#include <FL/Fl.H>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace {
+
+// A change is over when the file's writer has closed it, or when another file has been
+// renamed over it.
+constexpr uint32_t ChangeDone = IN_CLOSE_WRITE | IN_MOVED_TO;
+// A change under way: the file is being written, or has just been created and not yet filled.
+constexpr uint32_t ChangeBegun = IN_MODIFY | IN_CREATE;
+// A writer that keeps the file open is waited for no longer than this before the file is
+// read anyway, so that every change shows within half a second.
+constexpr double SettleSeconds = 0.25;
+
+void Warn(const std::string& what) {
+  std::fprintf(stderr, "lumivor: %s: %s; the chart is not redrawn when the file changes\n", what.c_str(),
+               std::strerror(errno));
+}
+
+}  // namespace
+
+FileFollower::FileFollower(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+FileFollower::~FileFollower() {
+  StopWatching();
+  if (inotify_ < 0) return;
+  Fl::remove_fd(inotify_);
+  close(inotify_);
+}
+
+void FileFollower::Follow(const std::string& path) {
+  StopWatching();
+  if (path.empty()) return;
+  if (inotify_ < 0) {
+    inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (inotify_ < 0) {
+      Warn("cannot follow files");
+      return;
+    }
+    Fl::add_fd(inotify_, FL_READ, Readable, this);
+  }
+  const std::filesystem::path file(path);
+  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+  name_ = file.filename().string();
+  watch_ = inotify_add_watch(inotify_, folder.c_str(), ChangeDone | ChangeBegun | IN_ONLYDIR);
+  if (watch_ < 0) Warn("cannot follow the folder " + folder);
+}
+
+void FileFollower::StopWatching() {
+  Fl::remove_timeout(Settled, this);
+  if (watch_ >= 0) inotify_rm_watch(inotify_, watch_);
+  watch_ = -1;
+}
+
+void FileFollower::Readable(int, void* follower) { static_cast<FileFollower*>(follower)->TakeEvents(); }
+
+void FileFollower::Settled(void* follower) { static_cast<FileFollower*>(follower)->changed_(); }
+
+void FileFollower::TakeEvents() {
+  bool done = false;
+  bool begun = false;
+  alignas(inotify_event) char buffer[4096];
+  ssize_t length;
+  while ((length = read(inotify_, buffer, sizeof buffer)) > 0) {
+    for (ssize_t offset = 0; offset < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+      offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      if ((event->mask & IN_Q_OVERFLOW) != 0) {
+        done = done || watch_ >= 0;  // events were lost: the file may have changed among them
+      } else if (event->wd == watch_ && event->len > 0 && name_ == event->name) {
+        done = done || (event->mask & ChangeDone) != 0;
+        begun = begun || (event->mask & ChangeBegun) != 0;
+      }
+    }
+  }
+  if (done) {
+    Fl::remove_timeout(Settled, this);
+    changed_();
+  } else if (begun && !Fl::has_timeout(Settled, this)) {
+    Fl::add_timeout(SettleSeconds, Settled, this);
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Follows one file through inotify on its folder, so that an editor that saves by writing a
+// new file and renaming it over the old one is seen as well as one that writes in place. The
+// inotify descriptor is one of FLTK's event sources: the loop sleeps until the system reports
+// a change, and nothing is polled.
+
+#include <functional>
+#include <string>
+
+class FileFollower {
+ public:
+  // `changed` runs in the message loop after each change of the followed file.
+  explicit FileFollower(std::function<void()> changed);
+  ~FileFollower();
+  FileFollower(const FileFollower&) = delete;
+  FileFollower& operator=(const FileFollower&) = delete;
+
+  // Follows `path` in place of the file followed before; an empty path follows none.
+  void Follow(const std::string& path);
+
+ private:
+  static void Readable(int descriptor, void* follower);
+  static void Settled(void* follower);
+  void TakeEvents();
+  void StopWatching();
+
+  std::function<void()> changed_;
+  int inotify_ = -1;
+  int watch_ = -1;
+  std::string name_;  // the file's name in the watched folder
+};

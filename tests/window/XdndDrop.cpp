@@ -1,0 +1,95 @@
+// The source side of an XDND drop (freedesktop.org's drag-and-drop protocol, version 4): the
+// test's own window offers text/uri-list, enters the target, moves over it, drops, and hands
+// the text over when the target converts the selection.
+
+#include <X11/Xatom.h>
+
+#include <chrono>
+#include <thread>
+
+#include "XDisplay.h"
+
+namespace {
+
+constexpr long XdndVersion = 4;
+
+void SendMessage(Display* display, Window target, Atom type, long l0, long l1, long l2, long l3, long l4) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = target;
+  event.xclient.message_type = type;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = l0;
+  event.xclient.data.l[1] = l1;
+  event.xclient.data.l[2] = l2;
+  event.xclient.data.l[3] = l3;
+  event.xclient.data.l[4] = l4;
+  XSendEvent(display, target, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// Handles the events that reach the source until `done` says so, or the time is up.
+template <typename Handler>
+bool HandleUntil(Display* display, double seconds, Handler done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (done(event)) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+}  // namespace
+
+bool XDisplay::DropUriList(Window window, const std::string& uriList, double seconds) {
+  const auto atom = [this](const char* name) { return XInternAtom(display_, name, False); };
+  const Atom selection = atom("XdndSelection"), uriListType = atom("text/uri-list"), copy = atom("XdndActionCopy");
+  const Atom status = atom("XdndStatus"), finished = atom("XdndFinished");
+  const Window root = DefaultRootWindow(display_);
+  const Window source = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display_, selection, source, CurrentTime);
+
+  XWindowAttributes attributes;
+  int x = 0, y = 0;
+  Window child;
+  XGetWindowAttributes(display_, window, &attributes);
+  XTranslateCoordinates(display_, window, root, attributes.width / 2, attributes.height / 2, &x, &y, &child);
+
+  SendMessage(display_, window, atom("XdndEnter"), static_cast<long>(source), XdndVersion << 24,
+              static_cast<long>(uriListType), 0, 0);
+  SendMessage(display_, window, atom("XdndPosition"), static_cast<long>(source), 0, (long{x} << 16) | y,
+              CurrentTime, static_cast<long>(copy));
+  bool accepted = false;
+  bool dropped = HandleUntil(display_, seconds, [&](const XEvent& event) {
+    if (event.type != ClientMessage || event.xclient.message_type != status) return false;
+    accepted = (event.xclient.data.l[1] & 1) != 0;
+    return true;
+  });
+  if (dropped && accepted) {
+    SendMessage(display_, window, atom("XdndDrop"), static_cast<long>(source), 0, CurrentTime, 0, 0);
+    dropped = HandleUntil(display_, seconds, [&](const XEvent& event) {
+      if (event.type == SelectionRequest && event.xselectionrequest.selection == selection) {
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        XChangeProperty(display_, request.requestor, request.property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(uriList.data()), static_cast<int>(uriList.size()));
+        XEvent answer{};
+        answer.xselection.type = SelectionNotify;
+        answer.xselection.requestor = request.requestor;
+        answer.xselection.selection = request.selection;
+        answer.xselection.target = request.target;
+        answer.xselection.property = request.property;
+        answer.xselection.time = request.time;
+        XSendEvent(display_, request.requestor, False, NoEventMask, &answer);
+        XFlush(display_);
+      }
+      return event.type == ClientMessage && event.xclient.message_type == finished;
+    });
+  }
+  XDestroyWindow(display_, source);
+  XFlush(display_);
+  return dropped && accepted;
+}
