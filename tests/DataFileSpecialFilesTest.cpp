@@ -22,7 +22,8 @@ void ExpectNotFoundAtOnce(const std::string& path) {
   EXPECT_EXIT(
       {
         alarm(5);
-        std::exit(LoadSourceFile(path) == FileNotFoundMessage ? 0 : 1);
+        const char* failure = LoadSourceFile(path);
+        std::exit(failure != nullptr && std::string(failure) == FileNotFoundMessage ? 0 : 1);
       },
       testing::ExitedWithCode(0), "")
       << path;
