@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "WineRun.h"
 #include "XDisplay.h"
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -102,6 +103,25 @@ TEST_P(WindowsDataErrorBox, ComesBeforeAnyMainWindowClosesWithEnterAndTheProgram
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, WindowsDataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
 
+// Named on the command line, in a folder of Cyrillic letters and spaces, with no data file
+// beside the program.
+TEST_F(WindowsWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
+  std::filesystem::create_directory(scratch_.Path() + "/Мои данные");
+  const std::string data = scratch_.Write("Мои данные/времена деталей.txt", ThreeParts);
+  const Picture expected = ReportChart(858, 457, data);
+  ProgramRun run({"wine", program_, WindowsPath(data)});
+  const Window window = WaitForChart(expected);
+  ASSERT_NE(window, 0u) << "no main window with the file's chart";
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(WindowsWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
+  Rewrite(TwoParts);  // beside the program, and not to be read
+  ProgramRun run({"wine", program_, WindowsPath(folder_ + "/нет такого.txt")});
+  ExpectTheDataErrorBoxAndTheEnd(run);
+}
+
 // The program started on a data file beside it with three parts, its chart shown.
 class WindowsFollowing : public WindowsWindow {
  protected:
@@ -165,6 +185,33 @@ TEST_F(WindowsFollowing, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDa
   EXPECT_TRUE(display_->WaitForPicture(window_, threeParts_, Patience)) << "the dropped file is not followed";
   Rewrite(TwoParts);  // the file beside the program is followed no more
   EXPECT_FALSE(display_->WaitForPicture(window_, twoParts_, 2));
+}
+
+struct CommandLineCase {
+  std::vector<std::string> arguments;
+  int status;
+  std::string output, errors;
+};
+
+// The command lines lumivor.exe answers without a window, with the display taken away: the
+// same bytes as the Linux program's.
+TEST(WindowsCommandLine, IsAnsweredOnStandardOutputOrErrorWithItsExitStatus) {
+  const CommandLineCase cases[] = {
+      {{"--version"}, 0, std::string("lumivor ") + LUMIVOR_VERSION + "\n", ""},
+      {{"--help"}, 0, ProgramUsage, ""},
+      {{"--bogus"}, 2, "", "lumivor: unknown option --bogus (see 'lumivor --help')\n"},
+      {{"a.txt", "б в.txt"}, 2, "", "lumivor: only one FILE may be given, not also б в.txt (see 'lumivor --help')\n"},
+  };
+  for (const CommandLineCase& given : cases) {
+    std::vector<std::string> command{"env", "-u", "DISPLAY", "wine", WindowsPrograms() + "/lumivor.exe"};
+    command.insert(command.end(), given.arguments.begin(), given.arguments.end());
+    const Output output = RunCapturing(command);
+    EXPECT_EQ(output.status, given.status) << given.arguments.front();
+    EXPECT_EQ(output.text, given.output) << given.arguments.front();
+    std::vector<std::string> errorsOnly{"sh", "-c", "\"$@\" 2>&1 >/dev/null", "sh"};
+    errorsOnly.insert(errorsOnly.end(), command.begin(), command.end());
+    EXPECT_EQ(RunCapturing(errorsOnly).text, given.errors) << given.arguments.front();
+  }
 }
 
 }  // namespace
