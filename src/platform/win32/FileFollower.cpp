@@ -50,8 +50,9 @@ std::filesystem::path FileFollower::Folder() const {
 }
 
 void FileFollower::Warn() const {
+  const DWORD error = GetLastError();
   std::fprintf(stderr, "lumivor: cannot follow the folder %s: Windows error %lu; the chart is not redrawn when the file changes\n",
-               Folder().u8string().c_str(), GetLastError());
+               Folder().u8string().c_str(), error);
 }
 
 void FileFollower::StopWatching() {
