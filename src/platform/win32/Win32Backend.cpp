@@ -121,9 +121,11 @@ struct Win32Backend::Windows {
 
   // The drop is finished before the form hears of it, as the form may show a box.
   void TakeDrop(HDROP drop) {
-    std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
-    const bool named = !path.empty() && DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size() + 1)) > 0;
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const bool named = length > 0 && DragQueryFileW(drop, 0, path.data(), length + 1) == length;
     DragFinish(drop);
+    path.resize(length);
     if (named) form->FileDropped(Utf8Text(path));
   }
 
@@ -276,5 +278,5 @@ void Win32Backend::DispatchMessages() {
   }
 }
 
-// A thread message that nothing handles: it only ends the wait of GetMessage.
+// A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }
