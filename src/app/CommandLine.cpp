@@ -18,7 +18,8 @@ const char* const ProgramUsage =
     "  --version  show the program's version\n"
     "\n"
     "LUMIVOR_SCALE=K draws the window and its boxes K times as large (K from 1 to 8); when it\n"
-    "is not set, K is the X resource Xft.dpi over 96.\n"
+    "is not set, K is the X resource Xft.dpi over 96. On Windows the system scales the window\n"
+    "as it scales every program that leaves scaling to it.\n"
     "\n"
     "Exit status: 0, also when the data are bad (a box says why); 2 when the command line is\n"
     "wrong.\n";

@@ -1,6 +1,7 @@
 // The source side of an XDND drop (freedesktop.org's drag-and-drop protocol, version 4): the
 // test's own window offers text/uri-list, enters the target, moves over it, drops, and hands
-// the text over when the target converts the selection.
+// the text over whenever the target converts the selection: FLTK asks after the drop, Wine
+// already on entering.
 
 #include <X11/Xatom.h>
 
@@ -63,8 +64,24 @@ bool XDisplay::DropUriList(Window window, const std::string& uriList, double sec
               static_cast<long>(uriListType), 0, 0);
   SendMessage(display_, window, atom("XdndPosition"), static_cast<long>(source), 0, (long{x} << 16) | y,
               CurrentTime, static_cast<long>(copy));
+  const auto handOver = [&](const XEvent& event) {
+    if (event.type != SelectionRequest || event.xselectionrequest.selection != selection) return;
+    const XSelectionRequestEvent& request = event.xselectionrequest;
+    XChangeProperty(display_, request.requestor, request.property, request.target, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(uriList.data()), static_cast<int>(uriList.size()));
+    XEvent answer{};
+    answer.xselection.type = SelectionNotify;
+    answer.xselection.requestor = request.requestor;
+    answer.xselection.selection = request.selection;
+    answer.xselection.target = request.target;
+    answer.xselection.property = request.property;
+    answer.xselection.time = request.time;
+    XSendEvent(display_, request.requestor, False, NoEventMask, &answer);
+    XFlush(display_);
+  };
   bool accepted = false;
   bool dropped = HandleUntil(display_, seconds, [&](const XEvent& event) {
+    handOver(event);
     if (event.type != ClientMessage || event.xclient.message_type != status) return false;
     accepted = (event.xclient.data.l[1] & 1) != 0;
     return true;
@@ -72,20 +89,7 @@ bool XDisplay::DropUriList(Window window, const std::string& uriList, double sec
   if (dropped && accepted) {
     SendMessage(display_, window, atom("XdndDrop"), static_cast<long>(source), 0, CurrentTime, 0, 0);
     dropped = HandleUntil(display_, seconds, [&](const XEvent& event) {
-      if (event.type == SelectionRequest && event.xselectionrequest.selection == selection) {
-        const XSelectionRequestEvent& request = event.xselectionrequest;
-        XChangeProperty(display_, request.requestor, request.property, request.target, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(uriList.data()), static_cast<int>(uriList.size()));
-        XEvent answer{};
-        answer.xselection.type = SelectionNotify;
-        answer.xselection.requestor = request.requestor;
-        answer.xselection.selection = request.selection;
-        answer.xselection.target = request.target;
-        answer.xselection.property = request.property;
-        answer.xselection.time = request.time;
-        XSendEvent(display_, request.requestor, False, NoEventMask, &answer);
-        XFlush(display_);
-      }
+      handOver(event);
       return event.type == ClientMessage && event.xclient.message_type == finished;
     });
   }

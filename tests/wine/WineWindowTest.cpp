@@ -3,16 +3,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "TestFiles.h"
 #include "WineRun.h"
 #include "XDisplay.h"
+#include "app/CommandLine.h"
 
 namespace {
 
 const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
 const std::string ErrorCaption = "Ошибка в исходных данных";
+const std::string ThreeParts = "4 1 7\n2 8 3\n";
+const std::string TwoParts = "3 5\n6 2\n";
+const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
 constexpr double Patience = 30;  // seconds; Wine may be slow to start a program on a loaded machine
 
 // lumivor.exe copied into a folder whose name holds Cyrillic letters and a space, as
@@ -27,17 +32,46 @@ class WindowsWindow : public testing::Test {
     display_ = std::make_unique<XDisplay>();
   }
 
-  // The chart as lumivor-report.exe draws it at this size from the same data file.
-  Picture ReportChart(int width, int height) const {
-    const std::string png = folder_ + "/отчёт.png";
+  // The chart as lumivor-report.exe draws it at this size from the same data file, or from
+  // `dataFile`.
+  Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
+    const std::string png = expected_.Path() + "/отчёт.png";
+    const std::string data = dataFile.empty() ? folder_ + "/lumivor.txt" : dataFile;
     const Output report = RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--size",
                                std::to_string(width) + "x" + std::to_string(height), "--png", WindowsPath(png),
-                               WindowsPath(folder_ + "/lumivor.txt")});
+                               WindowsPath(data)});
     if (report.status != 0) throw std::runtime_error("lumivor-report.exe failed with status " + std::to_string(report.status));
     return ReadPng(png);
   }
+  // The chart of a data file holding `content`, at the designed size.
+  Picture ReportChartOf(const std::string& content) const {
+    return ReportChart(858, 457, expected_.Write("ожидаемое.txt", content));
+  }
+
+  // Writes the data file beside the program in place, as Notepad saves.
+  void Rewrite(const std::string& content) const { scratch_.Write("Мой Lumivor/lumivor.txt", content); }
+  // Writes a new file and renames it over the data file, as editors that save safely do.
+  void Replace(const std::string& content) const {
+    std::filesystem::rename(scratch_.Write("Мой Lumivor/lumivor.txt.new", content), folder_ + "/lumivor.txt");
+  }
+
+  // The main window of the program once it shows `expected`; 0 when it does not.
+  Window WaitForChart(const Picture& expected) const {
+    const Window window = display_->WaitForWindow(MainCaption, Patience);
+    return window != 0 && display_->WaitForPicture(window, expected, Patience) ? window : 0;
+  }
+
+  // The box of bad data comes first, Enter closes it, and the program ends with 0.
+  void ExpectTheDataErrorBoxAndTheEnd(ProgramRun& run) const {
+    const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+    ASSERT_NE(box, 0u) << "no message box";
+    EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
+    display_->PressEnter(box);
+    EXPECT_EQ(run.WaitForExit(Patience), 0);
+  }
 
   ScratchFolder scratch_;
+  ScratchFolder expected_;
   std::string folder_;
   std::string program_;
   std::unique_ptr<XDisplay> display_;
@@ -64,13 +98,120 @@ class WindowsDataErrorBox : public WindowsWindow, public testing::WithParamInter
 TEST_P(WindowsDataErrorBox, ComesBeforeAnyMainWindowClosesWithEnterAndTheProgramEnds) {
   if (GetParam() != nullptr) scratch_.Write("Мой Lumivor/lumivor.txt", GetParam());
   ProgramRun run({"wine", program_});
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
-  ASSERT_NE(box, 0u) << "no message box";
-  EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
-  display_->PressEnter(box);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  ExpectTheDataErrorBoxAndTheEnd(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, WindowsDataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+// Named on the command line, in a folder of Cyrillic letters and spaces, with no data file
+// beside the program.
+TEST_F(WindowsWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
+  std::filesystem::create_directory(scratch_.Path() + "/Мои данные");
+  const std::string data = scratch_.Write("Мои данные/времена деталей.txt", ThreeParts);
+  const Picture expected = ReportChart(858, 457, data);
+  ProgramRun run({"wine", program_, WindowsPath(data)});
+  const Window window = WaitForChart(expected);
+  ASSERT_NE(window, 0u) << "no main window with the file's chart";
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+TEST_F(WindowsWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
+  Rewrite(TwoParts);  // beside the program, and not to be read
+  ProgramRun run({"wine", program_, WindowsPath(folder_ + "/нет такого.txt")});
+  ExpectTheDataErrorBoxAndTheEnd(run);
+}
+
+// The program started on a data file beside it with three parts, its chart shown.
+class WindowsFollowing : public WindowsWindow {
+ protected:
+  void SetUp() override {
+    WindowsWindow::SetUp();
+    Rewrite(ThreeParts);
+    threeParts_ = ReportChartOf(ThreeParts);
+    twoParts_ = ReportChartOf(TwoParts);
+    run_ = std::make_unique<ProgramRun>(std::vector<std::string>{"wine", program_});
+    window_ = WaitForChart(threeParts_);
+    ASSERT_NE(window_, 0u) << "no main window with the file's chart";
+  }
+  void TearDown() override {
+    if (window_ == 0) return;
+    display_->RequestClose(window_);
+    EXPECT_EQ(run_->WaitForExit(Patience), 0);
+  }
+
+  Picture threeParts_, twoParts_;
+  std::unique_ptr<ProgramRun> run_;
+  Window window_ = 0;
+};
+
+TEST_F(WindowsFollowing, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGoodChartAfterABadOne) {
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window_, twoParts_, Patience)) << "written in place";
+  Replace(ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window_, threeParts_, Patience)) << "replaced by a rename";
+
+  Replace(TenParts);
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  display_->PressEnter(box);
+  EXPECT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, Patience));
+  EXPECT_TRUE(display_->WaitForPicture(window_, threeParts_, Patience)) << "the last good chart is gone";
+  // Another file of the folder changing is no change of the data file: no second box.
+  scratch_.Write("Мой Lumivor/другой.txt", TenParts);
+  EXPECT_EQ(display_->WaitForWindow(ErrorCaption, 1), 0u) << "a box for another file";
+  EXPECT_EQ(run_->WaitForExit(0), std::nullopt) << "the program ended";
+
+  Rewrite(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window_, twoParts_, Patience)) << "a good file after the bad one";
+}
+
+TEST_F(WindowsFollowing, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
+  std::filesystem::remove(folder_ + "/lumivor.txt");
+  EXPECT_EQ(display_->WaitForWindow(ErrorCaption, 1), 0u) << "a box for a file that is away";
+  EXPECT_EQ(display_->Capture(window_), threeParts_);
+  Replace(TwoParts);
+  EXPECT_TRUE(display_->WaitForPicture(window_, twoParts_, Patience));
+}
+
+// Wine turns an X drop of files on a window that accepts them into WM_DROPFILES.
+TEST_F(WindowsFollowing, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile) {
+  scratch_.Write("Мой Lumivor/dropped times.txt", TwoParts);
+  const std::string uri = "file://" + scratch_.Path() + "/%D0%9C%D0%BE%D0%B9%20Lumivor/dropped%20times.txt";
+  ASSERT_TRUE(display_->DropUriList(window_, uri + "\r\n", Patience)) << "the drop was refused";
+  EXPECT_TRUE(display_->WaitForPicture(window_, twoParts_, Patience)) << "not the dropped file's chart";
+
+  scratch_.Write("Мой Lumivor/dropped times.txt", ThreeParts);
+  EXPECT_TRUE(display_->WaitForPicture(window_, threeParts_, Patience)) << "the dropped file is not followed";
+  Rewrite(TwoParts);  // the file beside the program is followed no more
+  EXPECT_FALSE(display_->WaitForPicture(window_, twoParts_, 2));
+}
+
+struct CommandLineCase {
+  std::vector<std::string> arguments;
+  int status;
+  std::string output, errors;
+};
+
+// The command lines lumivor.exe answers without a window, with the display taken away: the
+// same bytes as the Linux program's.
+TEST(WindowsCommandLine, IsAnsweredOnStandardOutputOrErrorWithItsExitStatus) {
+  const CommandLineCase cases[] = {
+      {{"--version"}, 0, std::string("lumivor ") + LUMIVOR_VERSION + "\n", ""},
+      {{"--help"}, 0, ProgramUsage, ""},
+      {{"--bogus"}, 2, "", "lumivor: unknown option --bogus (see 'lumivor --help')\n"},
+      {{"a.txt", "б в.txt"}, 2, "", "lumivor: only one FILE may be given, not also б в.txt (see 'lumivor --help')\n"},
+  };
+  for (const CommandLineCase& given : cases) {
+    std::vector<std::string> command{"env", "-u", "DISPLAY", "wine", WindowsPrograms() + "/lumivor.exe"};
+    command.insert(command.end(), given.arguments.begin(), given.arguments.end());
+    const Output output = RunCapturing(command);
+    EXPECT_EQ(output.status, given.status) << given.arguments.front();
+    EXPECT_EQ(output.text, given.output) << given.arguments.front();
+    std::vector<std::string> errorsOnly{"sh", "-c", "\"$@\" 2>&1 >/dev/null", "sh"};
+    errorsOnly.insert(errorsOnly.end(), command.begin(), command.end());
+    EXPECT_EQ(RunCapturing(errorsOnly).text, given.errors) << given.arguments.front();
+  }
+}
 
 }  // namespace

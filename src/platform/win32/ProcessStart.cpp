@@ -1,6 +1,7 @@
 #include "platform/win32/ProcessStart.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "platform/win32/WideText.h"
 
@@ -16,6 +17,16 @@ std::string ProgramFilePath() {
     }
     path.resize(path.size() * 2);
   }
+}
+
+std::vector<std::string> ProgramArguments() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  if (wide == nullptr) return arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(Utf8Text(wide[i]));
+  LocalFree(wide);
+  return arguments;
 }
 
 int StartShowCommand() {

@@ -8,7 +8,10 @@
 
 // After the program's own headers: <windows.h> makes macros of names they use.
 #include <windows.h>
+#include <shellapi.h>
 #undef CreateWindow
+
+#include "platform/win32/FileFollower.h"
 
 #include <algorithm>
 #include <exception>
@@ -91,6 +94,9 @@ struct Win32Backend::Windows {
       case WM_CLOSE:
         form->Close();
         return true;
+      case WM_DROPFILES:
+        TakeDrop(reinterpret_cast<HDROP>(wParam));
+        return true;
       case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != SC_MINIMIZE) return false;
         ::ShowWindow(application, SW_MINIMIZE);
@@ -111,6 +117,16 @@ struct Win32Backend::Windows {
       default:
         return false;
     }
+  }
+
+  // The drop is finished before the form hears of it, as the form may show a box.
+  void TakeDrop(HDROP drop) {
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const bool named = length > 0 && DragQueryFileW(drop, 0, path.data(), length + 1) == length;
+    DragFinish(drop);
+    path.resize(length);
+    if (named) form->FileDropped(Utf8Text(path));
   }
 
   void Paint() {
@@ -189,6 +205,7 @@ void Win32Backend::CreateWindow(TForm& form) {
     throw Exception("The main window cannot be created");
   }
   windows.form = &form;
+  DragAcceptFiles(windows.main, TRUE);
 }
 
 void Win32Backend::ShowWindow(TForm& form) {
@@ -215,24 +232,51 @@ void Win32Backend::ShowWindow(TForm& form) {
 
 void Win32Backend::Repaint(TForm&) { InvalidateRect(windows_->main, nullptr, FALSE); }
 
-void Win32Backend::DestroyWindow(TForm&) { windows_->Destroy(); }
+void Win32Backend::DestroyWindow(TForm&) {
+  follower_.reset();
+  windows_->Destroy();
+}
 
+void Win32Backend::FollowFile(TForm& form, const std::string& path) {
+  if (!follower_) follower_ = std::make_unique<FileFollower>([&form] { form.FileChanged(); });
+  follower_->Follow(path);
+}
+
+// Sleeps until a message comes or the followed file's folder changes, and a change only
+// wakes the loop for good once it has settled.
 void Win32Backend::HandleEvents() {
-  MSG message;
-  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {  // a quit posted from outside the program
-    Application->Terminate();
-    return;
+  for (;;) {
+    const DWORD limit = follower_ ? follower_->WaitLimit() : INFINITE;
+    if (limit == 0) {
+      follower_->Settle();
+      return;
+    }
+    HANDLE notification = follower_ ? follower_->Notification() : nullptr;
+    const DWORD handles = notification != nullptr ? 1 : 0;
+    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &notification, limit, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_TIMEOUT) continue;
+    if (handles == 0 || woken == WAIT_OBJECT_0 + handles) break;
+    if (woken == WAIT_OBJECT_0) {
+      follower_->TakeNotification();
+    } else {
+      follower_->Abandon();  // a notification that cannot be waited on would wake the loop for ever
+    }
   }
-  do {
-    if (message.message == WM_QUIT) {
+  DispatchMessages();
+}
+
+void Win32Backend::DispatchMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {  // a quit posted from outside the program
       Application->Terminate();
       return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
     if (windows_->pending) std::rethrow_exception(std::exchange(windows_->pending, nullptr));
-  } while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+  }
 }
 
-// A thread message that nothing handles: it only ends the wait of GetMessage.
+// A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }

@@ -1,10 +1,13 @@
 #pragma once
 // The real window system on Windows: the Windows API itself, wide-character functions
-// throughout. Only the files of this folder include <windows.h>.
+// throughout, and the following of a file in the message loop. Only the files of this folder
+// include <windows.h>.
 
 #include <memory>
 
 #include "platform/Backend.h"
+
+class FileFollower;
 
 class Win32Backend : public TBackend {
  public:
@@ -17,11 +20,15 @@ class Win32Backend : public TBackend {
   void ShowWindow(TForm& form) override;
   void Repaint(TForm& form) override;
   void DestroyWindow(TForm& form) override;
+  void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
 
   struct Windows;
 
  private:
+  void DispatchMessages();
+
   std::unique_ptr<Windows> windows_;
+  std::unique_ptr<FileFollower> follower_;
 };
