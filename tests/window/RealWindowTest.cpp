@@ -19,7 +19,10 @@ constexpr double Patience = 15;  // seconds; a loaded machine may be slow to sta
 // The program copied into a folder of its own, so that its data file lies beside it.
 class RealWindow : public testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = std::make_unique<XvfbServer>(); }
+  static void SetUpTestSuite() {
+    setenv("LC_ALL", "C.UTF-8", 1);  // the programs run in a desktop's UTF-8 locale
+    server_ = std::make_unique<XvfbServer>();
+  }
   static void TearDownTestSuite() { server_.reset(); }
 
   void SetUp() override {

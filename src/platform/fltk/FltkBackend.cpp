@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "canvas/Bitmap.h"
 #include "platform/Form.h"
+#include "platform/fltk/DisplayWithoutInputMethod.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
 #include "platform/fltk/WindowTitle.h"
@@ -109,7 +110,10 @@ class FormWindow : public Fl_Window {
   TForm& form_;
 };
 
-FltkBackend::FltkBackend() { Fl::visual(FL_RGB); }
+FltkBackend::FltkBackend() {
+  OpenDisplayWithoutInputMethod();
+  Fl::visual(FL_RGB);
+}
 
 FltkBackend::~FltkBackend() = default;
 
