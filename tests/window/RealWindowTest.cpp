@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../TestFiles.h"
 #include "ProgramRun.h"
@@ -87,5 +88,49 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+// The window shows its picture through memory shared with the server where the server offers
+// MIT-SHM, and through the connection with XPutImage where it does not.
+struct ShowPath {
+  const char* name;
+  std::vector<std::string> serverOptions;
+  int sharedSegments;  // held by the program while its window is shown
+};
+
+class PictureShownThrough : public RealWindow, public testing::WithParamInterface<ShowPath> {
+ protected:
+  void SetUp() override {
+    pathServer_ = std::make_unique<XvfbServer>(GetParam().serverOptions);
+    RealWindow::SetUp();
+  }
+  void TearDown() override { display_.reset(); }  // before its server goes
+
+  std::unique_ptr<XvfbServer> pathServer_;
+};
+
+TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  struct Size {
+    int width, height;
+  };
+  // Larger, smaller, larger again but within the largest so far, and larger than all; each
+  // still on the screen, where alone a window's pixels can be read back.
+  for (const Size size : {Size{858, 457}, Size{1200, 700}, Size{640, 360}, Size{1000, 600}, Size{1300, 800}}) {
+    if (size.width != 858) display_->Resize(window, size.width, size.height);
+    EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(size.width, size.height), Patience))
+        << size.width << "x" << size.height;
+    EXPECT_EQ(display_->SharedMemorySegments(window), GetParam().sharedSegments) << size.width << "x" << size.height;
+  }
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerOffersSharedMemoryOrNot, PictureShownThrough,
+                         testing::Values(ShowPath{"SharedMemory", {}, 1},
+                                         ShowPath{"XPutImage", {"-extension", "MIT-SHM"}, 0}),
+                         [](const testing::TestParamInfo<ShowPath>& info) { return info.param.name; });
 
 }  // namespace

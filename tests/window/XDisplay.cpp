@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -61,6 +62,20 @@ std::string XDisplay::DecodedText(Window window, Atom property) {
 std::string XDisplay::OldStyleTitle(Window window) { return DecodedText(window, XA_WM_NAME); }
 
 std::string XDisplay::OldStyleIconTitle(Window window) { return DecodedText(window, XA_WM_ICON_NAME); }
+
+int XDisplay::SharedMemorySegments(Window window) {
+  int typeCount = 0;
+  XResType* types = nullptr;
+  if (!XResQueryClientResources(display_, window, &typeCount, &types)) throw std::runtime_error("no X-Resource");
+  int segments = 0;
+  for (int i = 0; i < typeCount; ++i) {
+    char* name = XGetAtomName(display_, types[i].resource_type);
+    if (name != nullptr && std::string(name) == "ShmSeg") segments = static_cast<int>(types[i].count);
+    XFree(name);
+  }
+  XFree(types);
+  return segments;
+}
 
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;

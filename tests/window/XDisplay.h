@@ -31,6 +31,9 @@ class XDisplay {
   std::string OldStyleTitle(Window window);
   std::string OldStyleIconTitle(Window window);
 
+  // How many MIT-SHM segments the program that made the window has attached to the server.
+  int SharedMemorySegments(Window window);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);

@@ -14,6 +14,7 @@
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
 #include "platform/fltk/WindowTitle.h"
+#include "platform/fltk/XShmPicture.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ class FormWindow : public Fl_Window {
     icon(ProgramIcon());
     callback(CloseRequested);
     end();
+    if (VisualTakesBitmapPixels() && form.ClientImage() != nullptr) {
+      picture_ = std::make_shared<XShmPicture>(fl_display, fl_visual->visual, fl_visual->depth);
+      form.ClientImage()->SetPixelMemory(picture_);
+    }
   }
 
   void resize(int x, int y, int width, int height) override {
@@ -89,8 +94,8 @@ class FormWindow : public Fl_Window {
     if (bitmap != nullptr) {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
-      if (VisualTakesBitmapPixels()) {
-        PutPixels(*bitmap, shownWidth, shownHeight);
+      if (picture_ != nullptr) {
+        if (!picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) PutPixels(*bitmap, shownWidth, shownHeight);
       } else {
         DrawConverted(*bitmap, shownWidth, shownHeight);
       }
@@ -108,6 +113,7 @@ class FormWindow : public Fl_Window {
   }
 
   TForm& form_;
+  std::shared_ptr<XShmPicture> picture_;  // null where the visual takes no bitmap pixels as they are
 };
 
 FltkBackend::FltkBackend() {
