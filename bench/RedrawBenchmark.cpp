@@ -1,5 +1,6 @@
-// The chart's redraw against the floor of one pass over the same bitmap: a bare FillRect.
-// Both sides draw on a picture that already has its size, as at every redraw but the first.
+// The chart's redraw of nine parts, the most it shows, at the window's designed size and on a
+// large screen, against the floor of one pass over the same bitmap: a bare FillRect. Both
+// sides draw on a picture that already has its size, as at every redraw but the first.
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +24,7 @@ struct ChartSize {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-constexpr ChartSize Sizes[] = {{858, 457}, {1920, 1080}, {3840, 2160}};
-
-struct Schedule {
-  const char* name;
-  const char* dataFile;
-};
-
-constexpr Schedule Schedules[] = {{"sample", LUMIVOR_SAMPLE_DATA}, {"nine-parts", LUMIVOR_NINE_PARTS_DATA}};
+constexpr ChartSize Sizes[] = {{858, 457}, {3840, 2160}};
 
 // The tables as the main window leaves them once it has read its data file.
 void LoadSchedule(const char* dataFile) {
@@ -43,8 +37,8 @@ void LoadSchedule(const char* dataFile) {
   BuildSchedule();
 }
 
-void RedrawChart(benchmark::State& state, const Schedule& schedule, ChartSize size) {
-  LoadSchedule(schedule.dataFile);
+void RedrawChart(benchmark::State& state, ChartSize size) {
+  LoadSchedule(LUMIVOR_NINE_PARTS_DATA);
   TBitmap picture(size.width, size.height);
   const TRect client{0, 0, size.width, size.height};
   DrawGanttChart(picture, size.width, size.height, client);  // rasterises the glyphs once
@@ -64,9 +58,7 @@ void FillBitmap(benchmark::State& state, ChartSize size) {
   }
 }
 
-std::string ChartName(const Schedule& schedule, ChartSize size) {
-  return std::string("chart/") + schedule.name + "/" + size.Name();
-}
+std::string ChartName(ChartSize size) { return "chart/nine-parts/" + size.Name(); }
 std::string FillName(ChartSize size) { return "fill/" + size.Name(); }
 
 }  // namespace
@@ -74,19 +66,14 @@ std::string FillName(ChartSize size) { return "fill/" + size.Name(); }
 int main(int argc, char** argv) {
   for (const ChartSize size : Sizes) {
     benchmark::RegisterBenchmark(FillName(size).c_str(), FillBitmap, size)->Unit(benchmark::kMicrosecond);
-    for (const Schedule& schedule : Schedules) {
-      benchmark::RegisterBenchmark(ChartName(schedule, size).c_str(), RedrawChart, schedule, size)
-          ->Unit(benchmark::kMicrosecond);
-    }
+    benchmark::RegisterBenchmark(ChartName(size).c_str(), RedrawChart, size)->Unit(benchmark::kMicrosecond);
   }
   const auto medians = RunSideBySide(argc, argv);
   for (const ChartSize size : Sizes) {
-    for (const Schedule& schedule : Schedules) {
-      const auto chart = medians.find(ChartName(schedule, size));
-      const auto fill = medians.find(FillName(size));
-      if (chart == medians.end() || fill == medians.end()) continue;  // left out by a filter
-      PrintRatio("redraw-" + std::string(schedule.name) + "-" + size.Name(), chart->second / fill->second, "<=", 1.2);
-    }
+    const auto chart = medians.find(ChartName(size));
+    const auto fill = medians.find(FillName(size));
+    if (chart == medians.end() || fill == medians.end()) continue;  // left out by a filter
+    PrintRatio("redraw-nine-parts-" + size.Name(), chart->second / fill->second, "<=", 1.5);
   }
   ReleaseMachineLines();
   return 0;

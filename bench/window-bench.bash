@@ -1,5 +1,6 @@
 # What the window's benchmark scripts share; sourced, with $build set to the build folder.
-# Starts a private Xvfb (one 24-bit screen, no window manager) for the script's lifetime,
+# Starts a private Xvfb (one 24-bit screen larger than the largest window a resize run makes,
+# so that every pixel put is drawn; no window manager) for the script's lifetime,
 # lays the measuring program out beside the sample data, and offers medians and ratio lines.
 
 bench_programs=$build/bench
@@ -7,10 +8,12 @@ scratch=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # A display number of its own, far from the low ones that other servers of the machine
-# take first; Xvfb writes it to the display file once it takes clients.
+# take first; Xvfb writes it to the display file once it takes clients. Without -noreset the
+# server starts afresh whenever its last client leaves, as after every run here, and the
+# next run's start would wait a few hundred milliseconds for that, which a desktop never does.
 start_xvfb() {
   : >"$scratch/display"
-  Xvfb ":$1" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  Xvfb ":$1" -displayfd 3 -screen 0 4096x2304x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
   xvfb=$!
   while kill -0 "$xvfb" 2>/dev/null; do
     grep -q '^[0-9]' "$scratch/display" && return 0

@@ -1,16 +1,13 @@
 // The program with a start-up for measuring it, in place of the shipped StartUp.cpp: the same
 // application, form, chart and FLTK backend, with a message loop that writes "shown" on
 // standard output once the first chart is on screen and then ends the program. Run as
-// "lumivor-measured resize N", it then resizes its window N times through ResizeSizes, from
-// outside as a window manager does, and writes the mean time per resize (the chart redrawn
-// and on screen) in milliseconds instead.
+// "lumivor-measured resize N WIDTHxHEIGHT", it then resizes its window N times around that
+// size (ResizeSizes.h), from outside as a window manager does, and writes the mean time per
+// resize (the chart redrawn and on screen) in milliseconds instead.
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
-
-#include <cstdlib>
-#include <string>
 
 #include "ResizeSizes.h"
 #include "platform/Application.h"
@@ -38,7 +35,7 @@ void WaitUntilShown(Fl_Window& window, int width, int height) {
 
 class MeasuringBackend : public FltkBackend {
  public:
-  explicit MeasuringBackend(int resizes) : resizes_(resizes) {}
+  MeasuringBackend(int resizes, WindowSize centre) : resizes_(resizes), centre_(centre) {}
 
   // The message loop's first turn, right after the main window was shown: measures, then
   // asks the loop to end.
@@ -48,7 +45,7 @@ class MeasuringBackend : public FltkBackend {
     if (resizes_ == 0) {
       PrintShown();
     } else {
-      TimeResizes(resizes_, [&window](WindowSize size) {
+      TimeResizes(resizes_, centre_, [&window](WindowSize size) {
         XResizeWindow(fl_display, fl_xid(&window), size.width, size.height);
         WaitUntilShown(window, size.width, size.height);
       });
@@ -58,14 +55,17 @@ class MeasuringBackend : public FltkBackend {
 
  private:
   int resizes_;
+  WindowSize centre_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int resizes = argc == 3 && std::string(argv[1]) == "resize" ? std::atoi(argv[2]) : 0;
+  int resizes = 0;
+  WindowSize centre{};
+  const bool resizing = ParseResizeRun(argc, argv, resizes, centre);
   Application->ExeName = RunningProgramPath();
-  MeasuringBackend backend(resizes);
+  MeasuringBackend backend(resizing ? resizes : 0, centre);
   Application->SetBackend(&backend);
   const int exitCode = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
   Application->DestroyComponents();

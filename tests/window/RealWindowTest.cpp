@@ -26,7 +26,10 @@ constexpr double Patience = 15;  // seconds; a loaded machine may be slow to sta
 // The program copied into a folder of its own, so that its data file lies beside it.
 class RealWindow : public testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = std::make_unique<XvfbServer>(); }
+  static void SetUpTestSuite() {
+    setenv("LC_ALL", "C.UTF-8", 1);  // the programs run in a desktop's UTF-8 locale
+    server_ = std::make_unique<XvfbServer>();
+  }
   static void TearDownTestSuite() { server_.reset(); }
 
   void SetUp() override {
@@ -88,6 +91,10 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
                   "--error-exitcode=99", std::string("--suppressions=") + LUMIVOR_VALGRIND_SUPPRESSIONS, program_});
   const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
   ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
+  display_->Resize(window, 640, 360);  // from the first resize on, the picture may be shared with the server
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), ValgrindPatience));
+  display_->Resize(window, 858, 457);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
   for (int reload = 1; reload <= 10; ++reload) {
     if (reload == 5) {  // one that fails, and goes back to the last good schedule
@@ -293,5 +300,50 @@ TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
   EXPECT_EQ(doubleHeight, 2 * height);
   EXPECT_NEAR(doubleWidth, 2 * width, 8);  // the text's width is the font's at twice the size
 }
+
+// The window shows its first picture through the connection with XPutImage, and from the
+// first resize on through memory shared with the server where the server offers MIT-SHM.
+struct ShowPath {
+  const char* name;
+  std::vector<std::string> serverOptions;
+  int sharedSegments;  // held by the program once its window has been resized
+};
+
+class PictureShownThrough : public RealWindow, public testing::WithParamInterface<ShowPath> {
+ protected:
+  void SetUp() override {
+    pathServer_ = std::make_unique<XvfbServer>(GetParam().serverOptions);
+    RealWindow::SetUp();
+  }
+  void TearDown() override { display_.reset(); }  // before its server goes
+
+  std::unique_ptr<XvfbServer> pathServer_;
+};
+
+TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  struct Size {
+    int width, height;
+  };
+  // Larger, smaller, larger again but within the largest so far, and larger than all; each
+  // still on the screen, where alone a window's pixels can be read back.
+  for (const Size size : {Size{858, 457}, Size{1200, 700}, Size{640, 360}, Size{1000, 600}, Size{1300, 800}}) {
+    if (size.width != 858) display_->Resize(window, size.width, size.height);
+    EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(size.width, size.height), Patience))
+        << size.width << "x" << size.height;
+    EXPECT_EQ(display_->SharedMemorySegments(window), size.width == 858 ? 0 : GetParam().sharedSegments)
+        << size.width << "x" << size.height;
+  }
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerOffersSharedMemoryOrNot, PictureShownThrough,
+                         testing::Values(ShowPath{"SharedMemory", {}, 1},
+                                         ShowPath{"XPutImage", {"-extension", "MIT-SHM"}, 0}),
+                         [](const testing::TestParamInfo<ShowPath>& info) { return info.param.name; });
 
 }  // namespace

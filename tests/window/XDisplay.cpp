@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -96,6 +97,20 @@ Window XDisplay::FindWindow(const std::string& title) {
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+int XDisplay::SharedMemorySegments(Window window) {
+  int typeCount = 0;
+  XResType* types = nullptr;
+  if (!XResQueryClientResources(display_, window, &typeCount, &types)) throw std::runtime_error("no X-Resource");
+  int segments = 0;
+  for (int i = 0; i < typeCount; ++i) {
+    char* name = XGetAtomName(display_, types[i].resource_type);
+    if (name != nullptr && std::string(name) == "ShmSeg") segments = static_cast<int>(types[i].count);
+    XFree(name);
+  }
+  XFree(types);
+  return segments;
 }
 
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {

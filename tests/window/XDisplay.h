@@ -43,6 +43,9 @@ class XDisplay {
   // read; an empty text removes them.
   void SetResources(const std::string& resources);
 
+  // How many MIT-SHM segments the program that made the window has attached to the server.
+  int SharedMemorySegments(Window window);
+
   void Resize(Window window, int width, int height);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);

@@ -8,17 +8,22 @@
 #include <stdexcept>
 #include <string>
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::vector<std::string>& options) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
+  const std::string fd = std::to_string(ready[1]);
+  // Without -noreset the server resets whenever its last client leaves, between two tests,
+  // and refuses the next test's connection while it does.
+  std::vector<std::string> command = {"Xvfb", "-displayfd", fd,    "-screen", "0", "2048x1536x24",
+                                      "-nolisten", "tcp", "-noreset"};
+  command.insert(command.end(), options.begin(), options.end());
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     close(ready[0]);
-    const std::string fd = std::to_string(ready[1]);
-    // Without -noreset the server resets whenever its last client leaves, between two tests,
-    // and refuses the next test's connection while it does.
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset",
-           static_cast<char*>(nullptr));
+    execvp(arguments[0], arguments.data());
     _exit(127);
   }
   close(ready[1]);

@@ -14,12 +14,14 @@
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/fltk/DisplayWithoutInputMethod.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIcon.h"
 #include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
+#include "platform/fltk/XShmPicture.h"
 
 namespace {
 
@@ -75,7 +77,18 @@ class FormWindow : public Fl_Window {
   FormWindow(TForm& form, int scale)
       : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
         form_(form),
-        scale_(scale) {
+        scale_(scale),
+        picture_(VisualTakesBitmapPixels()
+                     ? std::make_shared<XShmPicture>(fl_display, fl_visual->visual, fl_visual->depth)
+                     : nullptr),
+        blocks_(0, 0,
+                picture_ != nullptr && scale > 1 ? std::shared_ptr<TPixelMemory>(picture_)
+                                                 : std::make_shared<THeapPixelMemory>()) {
+    // Whichever bitmap the window shows, the image's picture or on a dense screen its blocks,
+    // lies in the shared segment.
+    if (picture_ != nullptr && scale_ == 1 && form.ClientImage() != nullptr) {
+      form.ClientImage()->SetPixelMemory(picture_);
+    }
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     // The application id: desktops match the window to its desktop entry by its class.
@@ -127,8 +140,8 @@ class FormWindow : public Fl_Window {
     if (bitmap != nullptr) {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
-      if (VisualTakesBitmapPixels()) {
-        PutPixels(*bitmap, shownWidth, shownHeight);
+      if (picture_ != nullptr) {
+        if (!picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) PutPixels(*bitmap, shownWidth, shownHeight);
       } else {
         DrawConverted(*bitmap, shownWidth, shownHeight);
       }
@@ -174,12 +187,15 @@ class FormWindow : public Fl_Window {
 
   TForm& form_;
   const int scale_;
-  TBitmap blocks_{0, 0};
+  // Null where the visual takes no bitmap pixels as they are.
+  const std::shared_ptr<XShmPicture> picture_;
+  TBitmap blocks_;
   bool blocksStale_ = true;
   std::string dropped_;
 };
 
 FltkBackend::FltkBackend() {
+  OpenDisplayWithoutInputMethod();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
 }
