@@ -70,6 +70,8 @@ TEST_F(RealWindow, AWholeRunUnderValgrindLosesNoMemoryAndMakesNoError) {
   const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
+  display_->Resize(window, 640, 360);  // from the first resize on, the picture may be shared with the server
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), ValgrindPatience));
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
 }
@@ -89,12 +91,12 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
 
-// The window shows its picture through memory shared with the server where the server offers
-// MIT-SHM, and through the connection with XPutImage where it does not.
+// The window shows its first picture through the connection with XPutImage, and from the
+// first resize on through memory shared with the server where the server offers MIT-SHM.
 struct ShowPath {
   const char* name;
   std::vector<std::string> serverOptions;
-  int sharedSegments;  // held by the program while its window is shown
+  int sharedSegments;  // held by the program once its window has been resized
 };
 
 class PictureShownThrough : public RealWindow, public testing::WithParamInterface<ShowPath> {
@@ -122,7 +124,8 @@ TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
     if (size.width != 858) display_->Resize(window, size.width, size.height);
     EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(size.width, size.height), Patience))
         << size.width << "x" << size.height;
-    EXPECT_EQ(display_->SharedMemorySegments(window), GetParam().sharedSegments) << size.width << "x" << size.height;
+    EXPECT_EQ(display_->SharedMemorySegments(window), size.width == 858 ? 0 : GetParam().sharedSegments)
+        << size.width << "x" << size.height;
   }
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);
