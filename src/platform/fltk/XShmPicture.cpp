@@ -28,18 +28,26 @@ Bool IsCompletionOf(Display*, XEvent* event, XPointer wanted) {
 }  // namespace
 
 XShmPicture::XShmPicture(Display* display, Visual* visual, int depth)
-    : display_(display), visual_(visual), depth_(depth), offered_(XShmQueryExtension(display)) {}
+    : display_(display), visual_(visual), depth_(depth) {}
 
 XShmPicture::~XShmPicture() { ReleaseSegment(); }
 
 uint32_t* XShmPicture::Room(std::size_t count) {
   if (segmentPixels_ > 0 && count <= segmentPixels_) return SegmentPixels();
   ReleaseSegment();
-  if (offered_ && count > 0 && !MakeSegment(count)) offered_ = false;
-  return segmentPixels_ > 0 ? SegmentPixels() : heap_.Room(count);
+  // The first picture is shown once. A new segment costs each of its pages a fault in the
+  // program and another in the server, more than sending that one picture through the
+  // connection, so it stays on the heap; from the first change of size on, one picture
+  // follows another, and the segment pays.
+  if (offered_ && sizedBefore_ && count > 0 && !MakeSegment(count)) offered_ = false;
+  sizedBefore_ = true;
+  if (segmentPixels_ == 0) return heap_.Room(count);
+  heap_ = THeapPixelMemory();
+  return SegmentPixels();
 }
 
 bool XShmPicture::MakeSegment(std::size_t count) {
+  if (!XShmQueryExtension(display_)) return false;
   segment_.shmid = shmget(IPC_PRIVATE, count * sizeof(uint32_t), IPC_CREAT | 0600);
   if (segment_.shmid < 0) return false;
   void* address = shmat(segment_.shmid, nullptr, 0);

@@ -1,10 +1,11 @@
 #pragma once
 // The main window's picture in memory shared with the X server (the MIT-SHM extension), where
-// the server offers it to this program: the chart is drawn straight into the shared segment,
-// and showing it sends no pixels through the connection, the server copies them itself. The
-// segment is made anew only when the picture grows. Where the server does not offer the
-// extension (a remote display, an untrusted connection) or a segment cannot be made or
-// attached, the pixels stay on the heap and the window shows them with XPutImage.
+// the server offers it to this program: from the first resize on, the chart is drawn straight
+// into the shared segment, and showing it sends no pixels through the connection, the server
+// copies them itself. The segment is made anew only when the picture grows. The first
+// picture, and every picture where the server does not offer the extension (a remote
+// display, an untrusted connection) or a segment cannot be made or attached, stay on the
+// heap, and the window shows them with XPutImage.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -40,8 +41,9 @@ class XShmPicture : public TPixelMemory {
   Display* display_;
   Visual* visual_;
   int depth_;
-  bool offered_;  // no longer once a segment could not be made, attached or shown
+  bool offered_ = true;  // no longer once a segment could not be made, attached or shown
   XShmSegmentInfo segment_{};
   std::size_t segmentPixels_ = 0;
+  bool sizedBefore_ = false;  // the first picture has had its room
   THeapPixelMemory heap_;
 };
