@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto Patience = std::chrono::seconds(5);
 const char* const Schedules[] = {"4 1 7\n2 8 3\n", "3 5\n6 2\n"};
 
-// The program's main window: the viewable top-level window whose instance is "lumivor".
+// The program's main window: the viewable top-level window whose instance is the application id.
 Window FindWindow(Display* display) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
@@ -39,7 +39,7 @@ Window FindWindow(Display* display) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
         XGetClassHint(display, children[i], &hint)) {
-      if (std::strcmp(hint.res_name, "lumivor") == 0) found = children[i];
+      if (std::strcmp(hint.res_name, "io.github.lumivor.Lumivor") == 0) found = children[i];
       XFree(hint.res_name);
       XFree(hint.res_class);
     }
