@@ -11,16 +11,12 @@
 
 #include "../TestFiles.h"
 #include "ProgramRun.h"
+#include "WindowTestTexts.h"
 #include "XDisplay.h"
 #include "XvfbServer.h"
 
 namespace {
 
-const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
-const std::string ThreeParts = "4 1 7\n2 8 3\n";
-const std::string TwoParts = "3 5\n6 2\n";
-const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
-const std::string ErrorCaption = "Ошибка в исходных данных";
 constexpr double Patience = 15;  // seconds; a loaded machine may be slow to start X clients
 
 // The program copied into a folder of its own, so that its data file lies beside it.

@@ -8,16 +8,12 @@
 #include "ProgramRun.h"
 #include "TestFiles.h"
 #include "WineRun.h"
+#include "WindowTestTexts.h"
 #include "XDisplay.h"
 #include "app/CommandLine.h"
 
 namespace {
 
-const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
-const std::string ErrorCaption = "Ошибка в исходных данных";
-const std::string ThreeParts = "4 1 7\n2 8 3\n";
-const std::string TwoParts = "3 5\n6 2\n";
-const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
 constexpr double Patience = 30;  // seconds; Wine may be slow to start a program on a loaded machine
 
 // lumivor.exe copied into a folder whose name holds Cyrillic letters and a space, as

@@ -1,0 +1,11 @@
+#pragma once
+// What the real-window tests on Linux and under Wine look for and write: the windows' titles
+// as the user sees them, and data files of two and three parts and one refused.
+
+#include <string>
+
+inline const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
+inline const std::string ErrorCaption = "Ошибка в исходных данных";
+inline const std::string ThreeParts = "4 1 7\n2 8 3\n";
+inline const std::string TwoParts = "3 5\n6 2\n";
+inline const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
