@@ -14,7 +14,7 @@
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/fltk/DisplayWithoutInputMethod.h"
+#include "platform/fltk/DisplayOpening.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
@@ -217,7 +217,7 @@ class FormWindow : public Fl_Window {
 };
 
 FltkBackend::FltkBackend() {
-  OpenDisplayWithoutInputMethod();
+  OpenDisplay();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
 }
