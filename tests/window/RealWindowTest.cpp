@@ -337,6 +337,21 @@ TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
+// After a resize the window draws its whole chart, and exposures that came before are
+// already painted over; one that comes later still gets its part drawn.
+TEST_P(PictureShownThrough, IsTheReportsChartAgainOnceAWindowOverItIsGone) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  ProgramRun run({program_});
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  display_->Resize(window, 1000, 600);
+  ASSERT_TRUE(display_->WaitForPicture(window, ReportChart(1000, 600), Patience));
+  display_->CoverAndUncover(window);
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1000, 600), Patience));
+  display_->RequestClose(window);
+  EXPECT_EQ(run.WaitForExit(Patience), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerOffersSharedMemoryOrNot, PictureShownThrough,
                          testing::Values(ShowPath{"SharedMemory", {}, 1},
                                          ShowPath{"XPutImage", {"-extension", "MIT-SHM"}, 0}),

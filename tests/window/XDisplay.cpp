@@ -178,6 +178,26 @@ void XDisplay::Resize(Window window, int width, int height) {
   XFlush(display_);
 }
 
+void XDisplay::CoverAndUncover(Window window) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display_, window, &attributes);
+  int x = 0;
+  int y = 0;
+  Window child;
+  XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child);
+  XSetWindowAttributes cover{};
+  cover.override_redirect = True;
+  cover.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+  const Window over = XCreateWindow(display_, attributes.root, x + attributes.width / 4, y + attributes.height / 4,
+                                    static_cast<unsigned>(attributes.width / 2),
+                                    static_cast<unsigned>(attributes.height / 2), 0, CopyFromParent, InputOutput,
+                                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+  XMapRaised(display_, over);
+  XSync(display_, False);  // the server paints it black as it maps it
+  XDestroyWindow(display_, over);
+  XSync(display_, False);
+}
+
 void XDisplay::PressEnter(Window window) {
   XEvent event{};
   event.xkey.display = display_;

@@ -47,6 +47,9 @@ class XDisplay {
   int SharedMemorySegments(Window window);
 
   void Resize(Window window, int width, int height);
+  // Lays a black window over the middle of this one and takes it away again, as when another
+  // program's window passes over it: the window then has to draw what it uncovered.
+  void CoverAndUncover(Window window);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);
   // The close request a window manager sends for the close button.

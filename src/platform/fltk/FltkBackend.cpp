@@ -145,7 +145,11 @@ class FormWindow : public Fl_Window {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
       if (picture_ != nullptr) {
-        if (!picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) PutPixels(*bitmap, shownWidth, shownHeight);
+        if (picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) {
+          DropExposuresPaintedOver();
+        } else {
+          PutPixels(*bitmap, shownWidth, shownHeight);
+        }
       } else {
         DrawConverted(*bitmap, shownWidth, shownHeight);
       }
@@ -178,6 +182,17 @@ class FormWindow : public Fl_Window {
     self.redraw();
     self.form_.SizeChanged(width / self.scale_, height / self.scale_);
     return 1;
+  }
+
+  // Show returns once the server has carried the picture out, so when the whole window was
+  // drawn, every exposure the server reported until then is painted over. A resize exposes the
+  // whole window, and the exposure often comes in only after the new chart went out: a third
+  // of the resizes at large sizes put the whole picture twice.
+  void DropExposuresPaintedOver() {
+    if (fl_clip_region() != nullptr) return;  // only the exposed part was drawn
+    XEvent exposure;
+    while (XCheckTypedWindowEvent(fl_display, fl_xid(this), Expose, &exposure)) {
+    }
   }
 
   // The image's picture, or on a dense screen its blocks at the window's size, made again
