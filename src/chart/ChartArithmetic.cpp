@@ -1,5 +1,6 @@
 #include "chart/ChartArithmetic.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -20,7 +21,9 @@ int32_t Truncated(Exact value) {
   constexpr Exact Below = Exact{std::numeric_limits<int32_t>::min()} - 1;
   constexpr Exact Above = Exact{std::numeric_limits<int32_t>::max()} + 1;
   if (!(value > Below && value < Above)) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);  // the conversion truncates
+  // A plain conversion of a long double switches the FPU's rounding mode there and back at
+  // every call, a tenth of a redraw; the whole part converts in the mode as it stands.
+  return static_cast<int32_t>(std::lrint(std::trunc(value)));
 }
 
 int32_t Plus(int32_t a, int32_t b) { return Wrapped(int64_t{a} + b); }
