@@ -21,8 +21,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lumivor/lumivor)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The chart's texts are drawn in the bitmap face that fonts-wine installs, loaded by its path.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -42,13 +42,17 @@ if(NOT files STREQUAL expected)
 endif()
 
 run("the control file" ${found_dpkg-deb} --field ${package} Package Version Section Maintainer Depends Description)
-# Depends: fonts-wine for the chart's face, and what the shared libraries need, libc6 at least.
+# Depends: what the shared libraries need, libc6 at least. The chart's face is built into the
+# programs, so no font package is among them.
 foreach(field "Package: lumivor\n" "Version: ${VERSION}\n" "Section: science\n" "Maintainer: [^<\n]+ <[^@>\n]+@[^>\n]+>\n"
-              "Depends: ([^\n]+, )?fonts-wine(,|\n)" "Depends: [^\n]*libc6 " "Description: [^\n]+\n [^\n]+")
+              "Depends: [^\n]*libc6 " "Description: [^\n]+\n [^\n]+")
   if(NOT out MATCHES "${field}")
     message(FATAL_ERROR "the control file has no line like '${field}':\n${out}")
   endif()
 endforeach()
+if(out MATCHES "Depends: [^\n]*fonts-")
+  message(FATAL_ERROR "the package depends on a font package:\n${out}")
+endif()
 
 execute_process(COMMAND ${found_lintian} ${package} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR out MATCHES "(^|\n)E: ")

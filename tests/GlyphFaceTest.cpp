@@ -15,6 +15,30 @@ TEST(GlyphFace, DefaultIsTheThirteenPixelStrikeOfMsSansSerif) {
   EXPECT_EQ(&face.Glyph(U'7'), &face.Glyph(U'7'));  // rasterised once
 }
 
+void ExpectSameGlyph(const TGlyph& baked, const TGlyph& rasterised, char32_t code) {
+  SCOPED_TRACE(testing::Message() << "code point " << static_cast<unsigned long>(code));
+  EXPECT_EQ(baked.Advance, rasterised.Advance);
+  EXPECT_EQ(baked.Left, rasterised.Left);
+  EXPECT_EQ(baked.Top, rasterised.Top);
+  EXPECT_EQ(baked.Width, rasterised.Width);
+  EXPECT_EQ(baked.Rows, rasterised.Rows);
+  EXPECT_EQ(baked.Ink, rasterised.Ink);
+}
+
+// The program draws from the table made as it was built: it holds what FreeType makes of the
+// same face, and every other character draws as that face's missing-glyph sign.
+TEST(GlyphFace, DefaultHoldsWhatFreeTypeRasterisesFromTheFace) {
+  TGlyphFace& baked = DefaultGlyphFace();
+  TFreeTypeGlyphFace rasterised(MsSansSerifPath);
+  EXPECT_EQ(baked.Ascent(), rasterised.Ascent());
+  EXPECT_EQ(baked.Descent(), rasterised.Descent());
+  for (char32_t code = U' '; code <= U'~'; ++code) ExpectSameGlyph(baked.Glyph(code), rasterised.Glyph(code), code);
+  const TGlyph& missing = rasterised.Glyph(0xFFFF);
+  for (char32_t code : {char32_t{0}, char32_t{0x7F}, char32_t{U'Ж'}, char32_t{0x1F600}}) {
+    ExpectSameGlyph(baked.Glyph(code), missing, code);
+  }
+}
+
 TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
   TFreeTypeGlyphFace face("/nonexistent/ms_sans_serif.ttf");
   EXPECT_GE(face.CellHeight(), 11);

@@ -1,7 +1,8 @@
 #pragma once
 // The face in which a canvas draws its texts: its metrics, and each glyph as a monochrome
-// mask, rasterised once and kept. Each system has a face file of its own behind this
-// (FreeType on Linux); a test may put a face of its own in its place.
+// mask, rasterised once and kept. Each system has a default face of its own behind this (on
+// Linux a table that FreeType rasterised as the program was built, on Windows GDI); a test may
+// put a face of its own in its place.
 
 #include <cstdint>
 #include <unordered_map>

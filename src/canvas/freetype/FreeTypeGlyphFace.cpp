@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* MsSansSerifPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 constexpr int StrikeHeight = 13;     // 8 points at 96 dpi: ascent 11, descent 2
 constexpr int CharacterHeight = 11;  // the same size for a scalable substitute
 
@@ -99,9 +98,4 @@ TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
     }
   }
   return glyph;
-}
-
-TGlyphFace& DefaultGlyphFace() {
-  static TFreeTypeGlyphFace face(MsSansSerifPath);
-  return face;
 }

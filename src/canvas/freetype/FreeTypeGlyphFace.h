@@ -1,10 +1,13 @@
 #pragma once
-// The glyph face on Linux: the bitmap "MS Sans Serif" of fonts-wine through FreeType.
+// A glyph face read from a font file through FreeType: on Linux the bitmap "MS Sans Serif" of
+// fonts-wine, which bake-glyph-face turns into the program's default face as it is built.
 
 #include <memory>
 #include <string>
 
 #include "canvas/GlyphFace.h"
+
+constexpr char MsSansSerifPath[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 class TFreeTypeGlyphFace : public TGlyphFace {
  public:
