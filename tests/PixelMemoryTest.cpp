@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,12 @@ TEST(PixelMemory, HeapMemoryKeepsItsPixelsUntilItMustGrowAndStartsBlack) {
   EXPECT_EQ(memory.Room(6)[5], 0x123456u);
   const uint32_t* grown = memory.Room(1000);
   EXPECT_EQ(grown[999], 0u);
+  // As large as a picture of a large screen, whose pages are made present at once.
+  constexpr std::size_t Large = 3840 * 2160;
+  uint32_t* large = memory.Room(Large);
+  EXPECT_TRUE(std::all_of(large, large + Large, [](uint32_t pixel) { return pixel == 0; }));
+  std::fill(large, large + Large, 0x808080u);
+  EXPECT_EQ(memory.Room(Large)[Large - 1], 0x808080u);
 }
 
 }  // namespace

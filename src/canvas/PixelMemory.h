@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 class TPixelMemory {
  public:
@@ -23,5 +24,9 @@ class THeapPixelMemory : public TPixelMemory {
   uint32_t* Room(std::size_t count) override;
 
  private:
-  std::vector<uint32_t> pixels_;
+  struct Release {
+    void operator()(uint32_t* pixels) const { std::free(pixels); }
+  };
+  std::unique_ptr<uint32_t[], Release> pixels_;
+  std::size_t count_ = 0;
 };
