@@ -23,8 +23,8 @@ std::string Entry(char32_t code, const TGlyph& glyph) {
   std::ostringstream entry;
   entry << "{" << static_cast<unsigned long>(code) << ", " << glyph.Advance << ", " << glyph.Left << ", " << glyph.Top
         << ", " << glyph.Width << ", " << glyph.Rows << ",";
-  if (glyph.Rows == 0 || glyph.Width == 0) entry << " \"\"";
-  for (int row = 0; row < glyph.Rows && glyph.Width > 0; ++row) {
+  if (glyph.Ink.empty()) entry << " \"\"";
+  for (int row = 0; row < glyph.Rows && !glyph.Ink.empty(); ++row) {
     entry << "\n     \"";
     for (int column = 0; column < glyph.Width; ++column) {
       entry << (glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] != 0 ? '#' : '.');
