@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../TestFiles.h"
+#include "TestFiles.h"
 #include "ProgramRun.h"
 #include "WindowTestTexts.h"
 #include "XDisplay.h"

@@ -1,16 +1,15 @@
 #include "platform/win32/FileFollower.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
+#include "platform/FileSettling.h"
+
 namespace {
 
 constexpr DWORD FolderChanges = FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE;
-// The folder tells only that something in it changed, not what, nor when its writer is
-// done: the file is looked at this long after the first notice of a change, so that a save
-// is seen whole and every change shows within half a second.
-constexpr ULONGLONG SettleMilliseconds = 250;
 
 bool SameTime(const FILETIME& a, const FILETIME& b) {
   return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
@@ -51,8 +50,10 @@ std::filesystem::path FileFollower::Folder() const {
 
 void FileFollower::Warn() const {
   const DWORD error = GetLastError();
-  std::fprintf(stderr, "lumivor: cannot follow the folder %s: Windows error %lu; the chart is not redrawn when the file changes\n",
-               Folder().u8string().c_str(), error);
+  std::fprintf(
+      stderr,
+      "lumivor: cannot follow the folder %s: Windows error %lu; the chart is not redrawn when the file changes\n",
+      Folder().u8string().c_str(), error);
 }
 
 void FileFollower::StopWatching() {
@@ -61,14 +62,40 @@ void FileFollower::StopWatching() {
   settleAt_ = 0;
 }
 
-DWORD FileFollower::WaitLimit() const {
+void FileFollower::WaitForMessages(DWORD milliseconds) {
+  const ULONGLONG end = milliseconds == INFINITE ? 0 : GetTickCount64() + milliseconds;
+  for (;;) {
+    DWORD limit = SettleLimit();
+    if (limit == 0) {
+      Settle();
+      return;
+    }
+    if (end != 0) {
+      const ULONGLONG now = GetTickCount64();
+      if (now >= end) return;
+      limit = static_cast<DWORD>(std::min<ULONGLONG>(limit, end - now));
+    }
+    HANDLE notification = notification_;
+    const DWORD handles = notification != nullptr ? 1 : 0;
+    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &notification, limit, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_TIMEOUT) continue;
+    if (woken == WAIT_OBJECT_0 + handles) return;  // messages are waiting
+    if (woken == WAIT_OBJECT_0) {
+      TakeNotification();
+    } else {
+      Abandon();  // a notification that cannot be waited on would wake the loop for ever
+    }
+  }
+}
+
+DWORD FileFollower::SettleLimit() const {
   if (settleAt_ == 0) return INFINITE;
   const ULONGLONG now = GetTickCount64();
   return now >= settleAt_ ? 0 : static_cast<DWORD>(settleAt_ - now);
 }
 
 void FileFollower::TakeNotification() {
-  if (settleAt_ == 0) settleAt_ = GetTickCount64() + SettleMilliseconds;
+  if (settleAt_ == 0) settleAt_ = GetTickCount64() + FileSettleMilliseconds;
   if (!FindNextChangeNotification(notification_)) Abandon();
 }
 
@@ -84,8 +111,9 @@ void FileFollower::Settle() {
 // Opened for nothing but its attributes, sharing everything, so that no writer is hindered.
 FileFollower::FileState FileFollower::StateOf(const std::filesystem::path& path) {
   FileState state;
-  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE file =
+      CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return state;
   BY_HANDLE_FILE_INFORMATION information;
   if (GetFileInformationByHandle(file, &information)) {

@@ -1,8 +1,8 @@
 #pragma once
 // Follows one file through the change notification of its folder, so that an editor that
 // saves by writing a new file and renaming it over the old one is seen as well as one that
-// writes in place. The notification is a handle the message loop waits on together with its
-// messages: the loop sleeps until the system reports a change, and nothing is polled.
+// writes in place. The message loop sleeps in the follower, which waits on the notification
+// together with the thread's messages: nothing is polled.
 
 #include <windows.h>
 
@@ -21,17 +21,10 @@ class FileFollower {
   // Follows `path` (UTF-8) in place of the file followed before; an empty path follows none.
   void Follow(const std::string& path);
 
-  // The handle the loop waits on, null while nothing is followed.
-  HANDLE Notification() const { return notification_; }
-  // How long the loop may sleep before Settle is due, in milliseconds: INFINITE while no
-  // change is under way, 0 once Settle is due.
-  DWORD WaitLimit() const;
-  // The notification has been signalled: something in the folder has changed.
-  void TakeNotification();
-  // Looks at the file once the change has settled, and reports it if it is not as before.
-  void Settle();
-  // The notification cannot be waited on: the file is followed no more, with a word on why.
-  void Abandon();
+  // Sleeps until a message comes in for the thread, at most `milliseconds` (INFINITE: for
+  // ever), taking the folder's notices meanwhile; returns early once a change has settled and
+  // the file has been looked at (and reported if it is not as before).
+  void WaitForMessages(DWORD milliseconds);
 
  private:
   // What tells one state of the file from another: a file renamed over it has another index.
@@ -42,6 +35,12 @@ class FileFollower {
     bool operator==(const FileState& other) const;
   };
   static FileState StateOf(const std::filesystem::path& path);
+  // How long the loop may sleep before Settle is due: INFINITE while no change is under way.
+  DWORD SettleLimit() const;
+  void TakeNotification();
+  void Settle();
+  // The notification cannot be waited on: the file is followed no more, with a word on why.
+  void Abandon();
   void StopWatching();
   std::filesystem::path Folder() const;
   void Warn() const;

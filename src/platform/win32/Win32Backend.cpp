@@ -4,17 +4,19 @@
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "platform/UncoveredStrips.h"
 #include "platform/win32/WideText.h"
 
 // After the program's own headers: <windows.h> makes macros of names they use.
 #include <windows.h>
+// The drops' functions, which need the types of <windows.h>.
 #include <shellapi.h>
 #undef CreateWindow
 
-#include "platform/win32/FileFollower.h"
-
-#include <algorithm>
 #include <exception>
+#include <utility>
+
+#include "platform/win32/FileFollower.h"
 
 namespace {
 
@@ -48,10 +50,10 @@ struct Win32Backend::Windows {
   std::exception_ptr pending;
 
   explicit Windows(int command) : showCommand(command) {
-    const HICON bigIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), 0));
-    const HICON smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    const HICON bigIcon = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    const HICON smallIcon = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     for (const wchar_t* name : {FormClass, ApplicationClass}) {
       WNDCLASSEXW windowClass{};
       windowClass.cbSize = sizeof windowClass;
@@ -136,25 +138,23 @@ struct Win32Backend::Windows {
     GetClientRect(main, &client);
     const TImage* image = form->ClientImage();
     const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
-    int shownWidth = 0;
-    int shownHeight = 0;
-    if (bitmap != nullptr && bitmap->Width() > 0 && bitmap->Height() > 0) {
+    const int pictureWidth = bitmap != nullptr ? bitmap->Width() : 0;
+    const int pictureHeight = bitmap != nullptr ? bitmap->Height() : 0;
+    if (pictureWidth > 0 && pictureHeight > 0) {
       BITMAPINFO info{};
       info.bmiHeader.biSize = sizeof info.bmiHeader;
-      info.bmiHeader.biWidth = bitmap->Width();
-      info.bmiHeader.biHeight = -bitmap->Height();  // the bitmap's rows run from the top
+      info.bmiHeader.biWidth = pictureWidth;
+      info.bmiHeader.biHeight = -pictureHeight;  // the bitmap's rows run from the top
       info.bmiHeader.biPlanes = 1;
       info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB is the byte order B, G, R, unused
       info.bmiHeader.biCompression = BI_RGB;
-      StretchDIBits(dc, 0, 0, bitmap->Width(), bitmap->Height(), 0, 0, bitmap->Width(), bitmap->Height(),
-                    bitmap->Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
-      shownWidth = std::min<int>(client.right, bitmap->Width());
-      shownHeight = std::min<int>(client.bottom, bitmap->Height());
+      StretchDIBits(dc, 0, 0, pictureWidth, pictureHeight, 0, 0, pictureWidth, pictureHeight, bitmap->Pixels(), &info,
+                    DIB_RGB_COLORS, SRCCOPY);
     }
-    const RECT right{shownWidth, 0, client.right, client.bottom};
-    const RECT below{0, shownHeight, shownWidth, client.bottom};
-    FillRect(dc, &right, GetSysColorBrush(COLOR_BTNFACE));
-    FillRect(dc, &below, GetSysColorBrush(COLOR_BTNFACE));
+    for (const TRect& strip : UncoveredStrips(client.right, client.bottom, pictureWidth, pictureHeight)) {
+      const RECT area{strip.Left, strip.Top, strip.Right, strip.Bottom};
+      FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    }
     EndPaint(main, &paint);
   }
 };
@@ -242,25 +242,12 @@ void Win32Backend::FollowFile(TForm& form, const std::string& path) {
   follower_->Follow(path);
 }
 
-// Sleeps until a message comes or the followed file's folder changes, and a change only
-// wakes the loop for good once it has settled.
+// Sleeps until a message comes, or a change of the followed file has settled.
 void Win32Backend::HandleEvents() {
-  for (;;) {
-    const DWORD limit = follower_ ? follower_->WaitLimit() : INFINITE;
-    if (limit == 0) {
-      follower_->Settle();
-      return;
-    }
-    HANDLE notification = follower_ ? follower_->Notification() : nullptr;
-    const DWORD handles = notification != nullptr ? 1 : 0;
-    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &notification, limit, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woken == WAIT_TIMEOUT) continue;
-    if (handles == 0 || woken == WAIT_OBJECT_0 + handles) break;
-    if (woken == WAIT_OBJECT_0) {
-      follower_->TakeNotification();
-    } else {
-      follower_->Abandon();  // a notification that cannot be waited on would wake the loop for ever
-    }
+  if (follower_) {
+    follower_->WaitForMessages(INFINITE);
+  } else {
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
   DispatchMessages();
 }

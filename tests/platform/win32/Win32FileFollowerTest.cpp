@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,8 +12,7 @@ namespace {
 
 const std::string ThreeParts = "4 1 7\n2 8 3\n";
 
-// A data file in a folder of its own, followed and waited on as the message loop does: on the
-// folder's notification, and on the follower's settling once its wait limit has passed.
+// A data file in a folder of its own, followed and waited on as the message loop does.
 class FollowedFile {
  public:
   FollowedFile() : path_(folder_.Write("lumivor.txt", "5 3\n2 6\n")) { follower_.Follow(path_); }
@@ -27,15 +24,7 @@ class FollowedFile {
   int ReportsWithin(ULONGLONG milliseconds) {
     reports_ = 0;
     const ULONGLONG end = GetTickCount64() + milliseconds;
-    for (ULONGLONG now; (now = GetTickCount64()) < end;) {
-      const DWORD limit = follower_.WaitLimit();
-      if (limit == 0) {
-        follower_.Settle();
-      } else if (WaitForSingleObject(follower_.Notification(), static_cast<DWORD>(std::min<ULONGLONG>(limit, end - now))) ==
-                 WAIT_OBJECT_0) {
-        follower_.TakeNotification();
-      }
-    }
+    for (ULONGLONG now; (now = GetTickCount64()) < end;) follower_.WaitForMessages(static_cast<DWORD>(end - now));
     return reports_;
   }
 
@@ -69,8 +58,8 @@ TEST(Win32FileFollower, ReportsEachChangeOfTheFileOnceAndNoChangeOfAnotherFile) 
        },
        1},
       {"removed", [](const FollowedFile& file) { std::filesystem::remove(std::filesystem::u8path(file.Path())); }, 1},
-      {"another file of the folder written", [](const FollowedFile& file) { file.Folder().Write("другой.txt", ThreeParts); },
-       0},
+      {"another file of the folder written",
+       [](const FollowedFile& file) { file.Folder().Write("другой.txt", ThreeParts); }, 0},
   };
   for (const Change& change : changes) {
     FollowedFile file;
