@@ -1,6 +1,6 @@
 // The reader's scan of a data file against the floor of a plain fread loop over the same
 // file, for a file of 100 MB of long lines of numbers that the reader reads to its end. The
-// file is written to a scratch folder and removed afterwards.
+// file is written to the system's temporary folder and removed afterwards.
 //
 // A file whose lines held plain numbers would end the reading at its third data line, a few
 // bytes in. So after the two data lines of the sample, the long lines hold numbers marked as
@@ -13,10 +13,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "SideBySide.h"
-#include "TestFiles.h"
 #include "input/SourceFile.h"
 #include "model/Tables.h"
 
@@ -30,7 +31,8 @@ constexpr int NumbersPerInputLine = 13;  // "#dddd " 13 times: 78 characters
 
 std::string LongLineOfMarkedNumbers() {
   std::string line;
-  for (int i = 0; i < InputLinesPerLongLine * NumbersPerInputLine; ++i) line += "#" + std::to_string(1000 + i * 7919 % 9000) + " ";
+  for (int i = 0; i < InputLinesPerLongLine * NumbersPerInputLine; ++i)
+    line += "#" + std::to_string(1000 + i * 7919 % 9000) + " ";
   line.back() = '\n';
   return line;
 }
@@ -65,30 +67,37 @@ void FreadLoop(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
 }
 
-struct Case {
-  const char* name;
-  std::string line;
+// A file of the benchmark's in the system's temporary folder, removed at the end.
+class ScratchFile {
+ public:
+  ScratchFile(const std::string& name, const std::string& content)
+      : path_(std::filesystem::temp_directory_path() /
+              ("lumivor-reading-" + name + "-" + std::to_string(std::random_device()()))) {
+    std::ofstream(path_, std::ios::binary) << content;
+  }
+  ~ScratchFile() { std::filesystem::remove(path_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ScratchFolder folder;
-  const Case cases[] = {{"numbers", LongLineOfMarkedNumbers()}};
-  for (const Case& c : cases) {
-    const std::string path = folder.Write(c.name, FileContent(c.line));
-    benchmark::RegisterBenchmark((std::string("scan/") + c.name).c_str(), ScanFile, path)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("fread/") + c.name).c_str(), FreadLoop, path)->Unit(benchmark::kMillisecond);
-  }
+  const ScratchFile file("numbers", FileContent(LongLineOfMarkedNumbers()));
+  benchmark::RegisterBenchmark("scan/numbers", ScanFile, file.Path())->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("fread/numbers", FreadLoop, file.Path())->Unit(benchmark::kMillisecond);
   const auto medians = RunSideBySide(argc, argv);
-  for (const Case& c : cases) {
-    const auto scan = medians.find(std::string("scan/") + c.name);
-    const auto fread = medians.find(std::string("fread/") + c.name);
-    if (scan == medians.end() || fread == medians.end()) continue;  // left out by a filter
-    const double megabytes = static_cast<double>(std::filesystem::file_size(folder.Path() + "/" + c.name)) / 1e6;
-    std::printf("reading %s: scan %.0f MB/s, fread %.0f MB/s\n", c.name, megabytes / scan->second,
-                megabytes / fread->second);
-    PrintRatio(std::string("reading-") + c.name, fread->second / scan->second, ">=", 0.05);
-  }
+  const auto scan = medians.find("scan/numbers");
+  const auto fread = medians.find("fread/numbers");
+  if (scan == medians.end() || fread == medians.end()) return 0;  // left out by a filter
+  const double megabytes = static_cast<double>(std::filesystem::file_size(file.Path())) / 1e6;
+  std::printf("reading numbers: scan %.0f MB/s, fread %.0f MB/s\n", megabytes / scan->second,
+              megabytes / fread->second);
+  PrintRatio("reading-numbers", fread->second / scan->second, ">=", 0.05);
   return 0;
 }
