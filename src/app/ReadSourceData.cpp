@@ -42,8 +42,7 @@ bool ReadSourceData() {
 }
 
 const char* ReloadSourceData() {
-  ReleaseMachineLines();
-  PrepareTablesForRun();
+  PrepareTablesForReload();
   const char* failure = LoadSourceFile(SourceDataFile());
   if (failure == nullptr) {
     KeepAsLastGood();
