@@ -1,11 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-
-// The data file named on the command line or dropped on the window; without one, the file
-// beside the program (its name with the extension ".txt").
-extern std::optional<std::string> ChosenSourceDataFile;
 
 // The path of the data file the window reads.
 std::string SourceDataFile();
