@@ -221,11 +221,32 @@ TEST_F(Following, NothingIsReadOnceTheWindowHasClosed) {
   EXPECT_EQ(Makespan, 26);
 }
 
-TEST_F(Following, AFailedFirstReadingFollowsNothing) {
-  folder_.Write("lumivor.txt", TenParts);
+TEST_F(Following, TheFileIsFollowedFromBeforeItsFirstReading) {
+  folder_.Write("lumivor.txt", SampleData);
+  backend_.beforeFollowing = [this] { folder_.Write("lumivor.txt", ThreeParts); };
+  Shown first;
+  QueueLook(first);
+  backend_.QueueClose(Form1);
+
   EXPECT_EQ(Run(), 0);
-  EXPECT_TRUE(backend_.followed.empty());
+  EXPECT_EQ(first.makespan, 14);
+}
+
+TEST_F(Following, AFailedFirstReadingEndsTheProgramWithoutReadingAChangeWhileItsBoxIsOpen) {
+  folder_.Write("lumivor.txt", TenParts);
+  backend_.duringMessageBox = [this] {
+    folder_.Write("lumivor.txt", SampleData);
+    Form1->FileChanged();
+  };
+
+  EXPECT_EQ(Run(), 0);
   EXPECT_EQ(backend_.shown, tooManyParts_);
+  const std::vector<std::string> expected = {"box Слишком много деталей", "wake",
+                                             "create Минимизация времени обработки - алгоритм 1", "show",
+                                             "repaint 858x457"};
+  EXPECT_EQ(backend_.log, expected);
+  EXPECT_EQ(CountOperations(), 0);
+  EXPECT_EQ(Makespan, 1);
 }
 
 // The data file's contents in turn: the first is read at the start, each later one comes

@@ -58,7 +58,10 @@ void TForm::Close() {
 
 void TForm::FollowFile(const std::string& path) { Application->Backend()->FollowFile(*this, path); }
 
+bool TForm::HasWindow() const { return Application->MainForm() == this; }
+
 void TForm::FileChanged() {
+  if (!HasWindow()) return;
   if (OnFileChanged) Dispatch([this] { OnFileChanged(this); });
   Application->Backend()->Repaint(*this);
 }
