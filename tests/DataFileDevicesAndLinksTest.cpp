@@ -1,9 +1,10 @@
 // What the system offers as files but is no data file: a FIFO, a device, a link to one; and
 // a link to a regular file, which is one.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "DataFileContent.h"
 #include "TestFiles.h"
 #include "TestTables.h"
+#include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 
@@ -39,6 +41,21 @@ TEST(DataFileOpening, WhatIsNoRegularFileIsNotFoundAtOnce) {
   ExpectNotFoundAtOnce(fifo);
   ExpectNotFoundAtOnce("/dev/zero");
   ExpectNotFoundAtOnce(linkToZeros);
+}
+
+// A terminal opened by a session leader that has none becomes its controlling terminal,
+// unless the opening says otherwise; the reading must leave the program's session alone.
+TEST(DataFileOpening, ATerminalIsRefusedWithoutBecomingTheProgramsTerminal) {
+  EXPECT_EXIT(
+      {
+        setsid();
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) std::exit(2);
+        const bool refused = OpenDataFile(ptsname(terminal)) == nullptr;
+        const bool noTerminal = open("/dev/tty", O_RDONLY) < 0;
+        std::exit(refused && noTerminal ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(DataFileOpening, ASymbolicLinkToARegularFileIsRead) {

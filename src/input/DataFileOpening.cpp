@@ -20,8 +20,9 @@ bool MakeReadsWait(int descriptor) {
 }  // namespace
 
 std::FILE* OpenDataFile(const std::string& path) {
-  // Opened without waiting, so that a FIFO is refused at once instead of holding the program.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO is refused at once instead of holding the program,
+  // and without taking a terminal as the program's own; its kind is looked at before any read.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   std::FILE* file = IsRegularFile(descriptor) && MakeReadsWait(descriptor) ? fdopen(descriptor, "rb") : nullptr;
   if (file == nullptr) close(descriptor);
