@@ -63,8 +63,8 @@ class TForm : public TComponent {
   void Show();
   // The window's client area now has this size: realign the image, raise OnResize, repaint.
   void SizeChanged(int clientWidth, int clientHeight);
-  // A close request: OnClose with Action preset to hide; unless the handler sets caNone,
-  // the main form's close ends the application.
+  // A close request: OnClose with Action preset to hide; unless the handler sets caNone or
+  // raises an exception, the main form's close ends the application.
   void Close();
   // The followed file has been written, replaced or created: raise OnFileChanged, repaint.
   // Before the form has its window, when only the loop of a box shown while it is being
@@ -83,7 +83,8 @@ class TForm : public TComponent {
   bool HasWindow() const;
   void AlignImage();
   // Runs a handler; an exception it raises is shown in the exception box and goes no further.
-  void Dispatch(const std::function<void()>& handler);
+  // False when it raised one.
+  bool Dispatch(const std::function<void()>& handler);
   template <class Handler>
   static Handler Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name);
 
