@@ -1,5 +1,6 @@
 // What the system offers as files but is no data file: a FIFO, a device, a link to one; and
-// a link to a regular file, which is one.
+// a link to a regular file, which is one. The same for standard input, where a terminal and a
+// pipe are data files too.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -56,6 +57,36 @@ TEST(DataFileOpening, ATerminalIsRefusedWithoutBecomingTheProgramsTerminal) {
         std::exit(refused && noTerminal ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// Whether standard input would be read as a data file while it is `descriptor`.
+bool IsDataFileAsStandardInput(int descriptor) {
+  const int saved = dup(STDIN_FILENO);
+  dup2(descriptor, STDIN_FILENO);
+  const bool read = StandardInputIsDataFile();
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  close(descriptor);
+  return read;
+}
+
+TEST(DataFileOpening, StandardInputIsReadFromATerminalAPipeOrARegularFileOnly) {
+  const ScratchFolder folder;
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+
+  EXPECT_TRUE(IsDataFileAsStandardInput(open(ptsname(terminal), O_RDONLY | O_NOCTTY)));
+  EXPECT_TRUE(IsDataFileAsStandardInput(pipeEnds[0]));
+  EXPECT_TRUE(IsDataFileAsStandardInput(open(folder.Write("data.txt", "3 5\n").c_str(), O_RDONLY)));
+  for (const char* refused : {"/dev/zero", "/dev/null", "/"}) {
+    EXPECT_FALSE(IsDataFileAsStandardInput(open(refused, O_RDONLY))) << refused;
+  }
+  close(pipeEnds[1]);
+  close(terminal);
 }
 
 TEST(DataFileOpening, ASymbolicLinkToARegularFileIsRead) {

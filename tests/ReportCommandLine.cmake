@@ -66,14 +66,15 @@ expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")
 
 # Runs lumivor-report in the scratch folder, standard input from the file after INPUT if
-# given, and checks its status and both its outputs exactly.
+# given, and checks its status and both its outputs exactly. A run that does not end within
+# a few seconds fails.
 function(expect_streams status expected_out expected_err)
   cmake_parse_arguments(PARSE_ARGV 3 run "" "INPUT" "")
   set(input)
   if(run_INPUT)
     set(input INPUT_FILE ${run_INPUT})
   endif()
-  execute_process(COMMAND ${REPORT} ${run_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${SCRATCH} ${input}
+  execute_process(COMMAND ${REPORT} ${run_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${SCRATCH} ${input} TIMEOUT 10
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL status OR NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err)
     message(FATAL_ERROR "lumivor-report ${run_UNPARSED_ARGUMENTS}: status ${result}, expected ${status}\n"
@@ -95,5 +96,13 @@ foreach(form "" --json --trace)
   expect_streams(0 "${from_file}" "" ${form} - INPUT ${DATA})
 endforeach()
 expect_streams(1 "" "lumivor-report: -: Слишком много деталей\n" - INPUT ${SCRATCH}/ten.txt)
-# A folder given as standard input is no more a data file than a folder named as FILE.
-expect_streams(1 "" "lumivor-report: -: Файл с исходными данными не найден\n" - INPUT ${SCRATCH})
+# A folder or a device given as standard input is no more a data file than one named as FILE.
+foreach(input ${SCRATCH} /dev/zero /dev/null)
+  expect_streams(1 "" "lumivor-report: -: Файл с исходными данными не найден\n" - INPUT ${input})
+endforeach()
+# A pipe is read.
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${DATA} COMMAND ${REPORT} --json - TIMEOUT 10
+                RESULT_VARIABLE result OUTPUT_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out MATCHES "\"makespan\":26}\n$")
+  message(FATAL_ERROR "lumivor-report --json - from a pipe: status ${result}, output '${out}'")
+endif()
