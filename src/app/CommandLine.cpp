@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/ReadSourceData.h"
+#include "app/SourceDataState.h"
 #include "platform/WinMain.h"
 
 const char* const ProgramUsage =
@@ -84,6 +84,6 @@ bool TakeCommandLine(int argc, const char* const* argv, int& exitCode) {
     case TCommand::Run:
       break;
   }
-  ChosenSourceDataFile = line.DataFile;
+  SourceDataState.ChosenFile = line.DataFile;
   return true;
 }

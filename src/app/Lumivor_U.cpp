@@ -22,12 +22,13 @@ const TPublished<TForm1> Form1Published = {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   LoadDescription(*this, Form1Description, Form1Published);
   PrepareTablesForRun();
+  // Followed from before the reading, so that a save while the file is read is not missed.
+  FollowSourceData(*this);
   if (!ReadSourceData()) {
     Application->Terminate();
     return;
   }
   BuildSchedule();
-  FollowSourceData(*this);
 }
 
 void TForm1::DrawChart() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/SourceDataState.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
@@ -12,19 +13,14 @@
 #include "platform/MessageBoxFlags.h"
 #include "schedule/Schedule.h"
 
-std::optional<std::string> ChosenSourceDataFile;
-
 namespace {
 
-// The part table as the last clean reading left it, for a failed reading to go back to.
-TPart LastGoodParts[PartCapacity];
-
-void KeepAsLastGood() { std::copy(std::begin(Parts), std::end(Parts), std::begin(LastGoodParts)); }
+void KeepAsLastGood() { std::copy(std::begin(Parts), std::end(Parts), std::begin(SourceDataState.LastGoodParts)); }
 
 }  // namespace
 
 std::string SourceDataFile() {
-  if (ChosenSourceDataFile) return *ChosenSourceDataFile;
+  if (SourceDataState.ChosenFile) return *SourceDataState.ChosenFile;
   // Without the program's own path there is no file beside it: an empty path is refused
   // rather than ".txt" looked for in the current folder.
   const std::string& program = Application->ExeName;
@@ -42,15 +38,14 @@ bool ReadSourceData() {
 }
 
 const char* ReloadSourceData() {
-  ReleaseMachineLines();
-  PrepareTablesForRun();
+  PrepareTablesForReload();
   const char* failure = LoadSourceFile(SourceDataFile());
   if (failure == nullptr) {
     KeepAsLastGood();
   } else {
     // The failed reading has emptied the lines and left the times half read: back to the last
     // good times, whose schedule comes out as it was.
-    std::copy(std::begin(LastGoodParts), std::end(LastGoodParts), std::begin(Parts));
+    std::copy(std::begin(SourceDataState.LastGoodParts), std::end(SourceDataState.LastGoodParts), std::begin(Parts));
   }
   BuildSchedule();
   return failure;

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-
-// The data file named on the command line or dropped on the window; without one, the file
-// beside the program (its name with the extension ".txt").
-extern std::optional<std::string> ChosenSourceDataFile;
 
 // The path of the data file the window reads.
 std::string SourceDataFile();
@@ -14,10 +9,10 @@ std::string SourceDataFile();
 // returns false.
 bool ReadSourceData();
 
-// Reads the data file again and builds its schedule, every operation record of the schedule
-// before freed first. A file that fails leaves the schedule of the last file that read
-// cleanly. Returns nullptr, or the text that says why the file failed, for the caller to show
-// once the tables hold the last good schedule again.
+// Reads the data file again and builds its schedule, from tables as a fresh start has them:
+// the schedule before is freed and every time cleared first. A file that fails leaves the
+// schedule of the last file that read cleanly. Returns nullptr, or the text that says why
+// the file failed, for the caller to show once the tables hold the last good schedule again.
 const char* ReloadSourceData();
 
 // The message box of a failed reading.

@@ -6,58 +6,55 @@
 
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
+#include "app/SourceDataState.h"
 #include "input/SourceMessages.h"
 #include "platform/Application.h"
 
 namespace {
 
-enum class TReason { Changed, Dropped };
-
-bool Reloading = false;
-std::optional<TReason> Pending;
-
 class ReloadingScope {
  public:
-  ReloadingScope() { Reloading = true; }
-  ~ReloadingScope() { Reloading = false; }
+  ReloadingScope() { SourceDataState.Reloading = true; }
+  ~ReloadingScope() { SourceDataState.Reloading = false; }
 };
 
 // A followed file that has gone, as for a moment while some editors replace it, keeps the
 // chart without a box: it is read again when it is back. A dropped one that is not there
 // says so.
-void ReloadOnce(TForm1& form, TReason reason) {
+void ReloadOnce(TForm1& form, TReloadReason reason) {
   const char* failure = ReloadSourceData();
   form.DrawChart();
   const bool gone = failure != nullptr && std::strcmp(failure, FileNotFoundMessage) == 0;
-  if (failure != nullptr && !(gone && reason == TReason::Changed)) ShowSourceDataFailure(failure);
+  if (failure != nullptr && !(gone && reason == TReloadReason::Changed)) ShowSourceDataFailure(failure);
 }
 
 // A change or a drop that comes while the box of a failed reading is open is read once that
 // box has closed, rather than in a second box over the first. Once the program is ending
 // nothing is read: FormClose has released the schedule for good.
-void Reload(TForm1& form, TReason reason) {
+void Reload(TForm1& form, TReloadReason reason) {
   if (Application->QuitRequested()) return;
-  if (Reloading) {
-    if (Pending != TReason::Dropped) Pending = reason;
+  std::optional<TReloadReason>& pending = SourceDataState.Pending;
+  if (SourceDataState.Reloading) {
+    if (pending != TReloadReason::Dropped) pending = reason;
     return;
   }
   const ReloadingScope scope;
-  for (std::optional<TReason> next = reason; next && !Application->QuitRequested(); next = Pending) {
-    Pending.reset();
+  for (std::optional<TReloadReason> next = reason; next && !Application->QuitRequested(); next = pending) {
+    pending.reset();
     ReloadOnce(form, *next);
   }
 }
 
 void TakeDroppedFile(TForm1& form, const std::string& path) {
-  ChosenSourceDataFile = path;
+  SourceDataState.ChosenFile = path;
   form.FollowFile(path);
-  Reload(form, TReason::Dropped);
+  Reload(form, TReloadReason::Dropped);
 }
 
 }  // namespace
 
 void FollowSourceData(TForm1& form) {
-  form.OnFileChanged = [&form](TObject*) { Reload(form, TReason::Changed); };
+  form.OnFileChanged = [&form](TObject*) { Reload(form, TReloadReason::Changed); };
   form.OnFileDropped = [&form](TObject*, const std::string& path) { TakeDroppedFile(form, path); };
   form.FollowFile(SourceDataFile());
 }

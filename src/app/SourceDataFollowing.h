@@ -6,6 +6,7 @@
 
 class TForm1;
 
-// Binds the form's file events and follows the data file; the constructor calls it once the
-// first reading has succeeded.
+// Binds the form's file events and follows the data file; the constructor calls it before the
+// first reading. A change is read only once the form has its window: after a failed first
+// reading the program ends without reading the file again.
 void FollowSourceData(TForm1& form);

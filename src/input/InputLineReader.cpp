@@ -18,10 +18,7 @@ bool InputLineReader::CharactersLeft() {
       ended_ = true;
     }
     ended_ = ended_ || count == 0;
-    // Most blocks hold no carriage return, which memchr tells far sooner than remove's own scan.
-    if (std::memchr(block_, CarriageReturn, count) != nullptr) {
-      count = static_cast<std::size_t>(std::remove(block_, block_ + count, CarriageReturn) - block_);
-    }
+    count = static_cast<std::size_t>(std::remove(block_, block_ + count, CarriageReturn) - block_);
     length_ = count;
     position_ = 0;
   }

@@ -13,6 +13,12 @@ void PrepareTablesForRun() {
   ResetPartsAndLines();
 }
 
+void PrepareTablesForReload() {
+  ReleaseMachineLines();
+  for (TPart& part : Parts) part = TPart{};
+  PrepareTablesForRun();
+}
+
 void ReleaseMachineLines() {
   for (TMachine& line : Machines) {
     TOperation* operation = line.First;

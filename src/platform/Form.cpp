@@ -50,15 +50,19 @@ void TForm::SizeChanged(int clientWidth, int clientHeight) {
   Application->Backend()->Repaint(*this);
 }
 
+// A handler that has failed has not done what the close needs: the window stays open.
 void TForm::Close() {
   TCloseAction action = caHide;
-  if (OnClose) Dispatch([this, &action] { OnClose(this, action); });
-  if (action != caNone && Application->MainForm() == this) Application->Terminate();
+  const bool handled = !OnClose || Dispatch([this, &action] { OnClose(this, action); });
+  if (handled && action != caNone && Application->MainForm() == this) Application->Terminate();
 }
 
 void TForm::FollowFile(const std::string& path) { Application->Backend()->FollowFile(*this, path); }
 
+bool TForm::HasWindow() const { return Application->MainForm() == this; }
+
 void TForm::FileChanged() {
+  if (!HasWindow()) return;
   if (OnFileChanged) Dispatch([this] { OnFileChanged(this); });
   Application->Backend()->Repaint(*this);
 }
@@ -68,12 +72,14 @@ void TForm::FileDropped(const std::string& path) {
   Application->Backend()->Repaint(*this);
 }
 
-void TForm::Dispatch(const std::function<void()>& handler) {
+bool TForm::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
+    return true;
   } catch (const Exception& exception) {
     Application->ShowException(exception);
   } catch (const std::exception& error) {  // such as a face for the chart's texts that cannot be loaded
     Application->ShowException(Exception(error.what()));
   }
+  return false;
 }

@@ -27,7 +27,7 @@ using TFileEvent = std::function<void(TObject* Sender, const std::string& FileNa
 // event handlers.
 template <class Form>
 struct TPublished {
-  std::vector<std::pair<const char*, TImage* Form::*>> Fields;
+  std::vector<std::pair<const char*, TImage * Form::*>> Fields;
   std::vector<std::pair<const char*, void (Form::*)(TObject*)>> NotifyHandlers;
   std::vector<std::pair<const char*, void (Form::*)(TObject*, TCloseAction&)>> CloseHandlers;
 };
@@ -63,10 +63,12 @@ class TForm : public TComponent {
   void Show();
   // The window's client area now has this size: realign the image, raise OnResize, repaint.
   void SizeChanged(int clientWidth, int clientHeight);
-  // A close request: OnClose with Action preset to hide; unless the handler sets caNone,
-  // the main form's close ends the application.
+  // A close request: OnClose with Action preset to hide; unless the handler sets caNone or
+  // raises an exception, the main form's close ends the application.
   void Close();
   // The followed file has been written, replaced or created: raise OnFileChanged, repaint.
+  // Before the form has its window, when only the loop of a box shown while it is being
+  // constructed runs, nothing happens.
   void FileChanged();
   // The file at `path` has been dropped on the window: raise OnFileDropped, repaint.
   void FileDropped(const std::string& path);
@@ -77,9 +79,12 @@ class TForm : public TComponent {
 
  private:
   void ApplyProperties(const TFormDescription& description);
+  // The application makes the window of its main form once the form has been constructed.
+  bool HasWindow() const;
   void AlignImage();
   // Runs a handler; an exception it raises is shown in the exception box and goes no further.
-  void Dispatch(const std::function<void()>& handler);
+  // False when it raised one.
+  bool Dispatch(const std::function<void()>& handler);
   template <class Handler>
   static Handler Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name);
 

@@ -5,6 +5,7 @@
 class TBitmap;
 
 // Writes the bitmap as an 8-bit RGB PNG file: into a new file beside `path` that then
-// replaces it whole, so that `path` is never left half-written. On failure `path` is as it
-// was, and `error` says why.
+// replaces it whole, so that `path` is never left half-written. A file there keeps its
+// permissions; where `path` is a symbolic link, the file it names is replaced and the link
+// stays. On failure `path` is as it was, nothing is left beside it, and `error` says why.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);

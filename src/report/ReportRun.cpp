@@ -2,7 +2,7 @@
 // as drawing calls or a PNG picture, computed by the same reader, scheduler and chart as
 // the window. Needs no display and shows no message box.
 
-#include <sys/stat.h>
+#include "report/ReportRun.h"
 
 #include <cstdio>
 #include <string>
@@ -13,12 +13,12 @@
 #include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
+#include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
 #include "report/ChartPng.h"
 #include "report/ReportOptions.h"
-#include "report/ReportRun.h"
 #include "report/ScheduleFormats.h"
 #include "schedule/Schedule.h"
 
@@ -56,12 +56,9 @@ bool ReportChart(const ReportOptions& options, bool dataRead) {
   return false;
 }
 
-// Standard input is read as a data file is: a folder, or no input at all, is no data file.
-const char* LoadStandardInput() {
-  struct stat status;
-  if (fstat(fileno(stdin), &status) != 0 || S_ISDIR(status.st_mode)) return FileNotFoundMessage;
-  return LoadSourceStream(stdin);
-}
+// Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
+// at all, is no data file.
+const char* LoadStandardInput() { return StandardInputIsDataFile() ? LoadSourceStream(stdin) : FileNotFoundMessage; }
 
 }  // namespace
 
@@ -83,8 +80,7 @@ int RunReport(int argc, const char* const* argv) {
   }
 
   PrepareTablesForRun();
-  const char* failure =
-      options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
+  const char* failure = options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
   if (failure != nullptr) {
     if (options.json) {
       std::printf("%s\n", FailureJson(failure).c_str());

@@ -10,7 +10,7 @@
 #include "RecordingBackend.h"
 #include "TestFiles.h"
 #include "TestTables.h"
-#include "app/ReadSourceData.h"
+#include "app/SourceDataState.h"
 #include "platform/Application.h"
 
 class ProgramBesideScratchFolder : public testing::Test {
@@ -25,7 +25,7 @@ class ProgramBesideScratchFolder : public testing::Test {
     Application->DestroyComponents();
     Application->SetBackend(nullptr);
     Application->ExeName = savedExeName_;
-    ChosenSourceDataFile.reset();
+    SourceDataState.ChosenFile.reset();
     ResetTablesToProgramStart();
   }
 

@@ -6,6 +6,7 @@
 
 #include "ProgramBesideScratchFolder.h"
 #include "app/ReadSourceData.h"
+#include "app/SourceDataState.h"
 #include "platform/MessageBoxFlags.h"
 
 namespace {
@@ -29,12 +30,12 @@ TEST_F(ReadSourceDataTest, ShowsAFailureInAWarningBox) {
 
 TEST_F(ReadSourceDataTest, ReadsTheFileChosenOnTheCommandLineInsteadOfTheOneBesideTheProgram) {
   folder_.Write("lumivor.txt", "3 5\n6 2\n");
-  ChosenSourceDataFile = folder_.Write("chosen.txt", "7\n1\n");
+  SourceDataState.ChosenFile = folder_.Write("chosen.txt", "7\n1\n");
   EXPECT_TRUE(ReadSourceData());
   EXPECT_EQ(Parts[0].Time[0], 7);
   EXPECT_EQ(Parts[1].Stage, 4);
 
-  ChosenSourceDataFile = folder_.Path() + "/missing.txt";
+  SourceDataState.ChosenFile = folder_.Path() + "/missing.txt";
   EXPECT_FALSE(ReadSourceData());
   EXPECT_EQ(backend_.shown, (std::vector<MessageBoxCall>{{"Файл с исходными данными не найден",
                                                           "Ошибка в исходных данных", MB_OK | MB_ICONWARNING}}));

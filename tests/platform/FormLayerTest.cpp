@@ -11,10 +11,12 @@
 
 namespace {
 
+// clang-format off
 const TFormDescription ProbeDescription = {
     "Probe", 10, 20, 308, 234, "Probe", 0, {1, 0, -11, "MS Sans Serif"}, false, "Closed", "Resized", 96, 13,
     {"Picture1", 0, 0, 300, 200, alClient},
 };
+// clang-format on
 
 // A form whose handlers do what a test asks of them.
 class TProbeForm : public TForm {
@@ -28,19 +30,22 @@ class TProbeForm : public TForm {
   void Closed(TObject*, TCloseAction& action) {
     ++closes;
     if (refuseClose) action = caNone;
+    if (throwOnClose) throw Exception("The schedule cannot be released");
   }
 
   explicit TProbeForm(TComponent* owner) : TForm(owner) {
     selfDuringConstruction = Probe;
-    LoadDescription(*this, description, {{{"Picture1", &TProbeForm::Picture1}},
-                                         {{"Resized", &TProbeForm::Resized}},
-                                         {{"Closed", &TProbeForm::Closed}}});
+    LoadDescription(*this, description,
+                    {{{"Picture1", &TProbeForm::Picture1}},
+                     {{"Resized", &TProbeForm::Resized}},
+                     {{"Closed", &TProbeForm::Closed}}});
     if (throwInConstructor) throw Exception("No construction today");
   }
 
   std::vector<std::string> resizes;
   int closes = 0;
   bool refuseClose = false;
+  bool throwOnClose = false;
   bool throwOnResize = false;
   bool throwOtherOnResize = false;
 
@@ -70,7 +75,7 @@ TEST_F(FormLayer, CreateFormSetsTheReferenceBeforeTheConstructorRunsAndClearsItO
   EXPECT_EQ(TProbeForm::selfDuringConstruction, TProbeForm::Probe);
   EXPECT_EQ(Application->MainForm(), TProbeForm::Probe);
   EXPECT_EQ(TProbeForm::Probe->Picture1->Width, 300);  // the designed client area
-  EXPECT_TRUE(TProbeForm::Probe->resizes.empty());      // no handler runs while loading
+  EXPECT_TRUE(TProbeForm::Probe->resizes.empty());     // no handler runs while loading
 
   Application->DestroyComponents();
   TProbeForm::throwInConstructor = true;
@@ -111,7 +116,10 @@ TEST_F(FormLayer, ACloseRefusedByItsHandlerKeepsTheLoopRunning) {
   Application->CreateForm(TProbeForm::Probe);
   backend_.Queue([] { TProbeForm::Probe->refuseClose = true; });
   backend_.QueueClose(TProbeForm::Probe);
-  backend_.Queue([] { EXPECT_FALSE(Application->QuitRequested()); TProbeForm::Probe->refuseClose = false; });
+  backend_.Queue([] {
+    EXPECT_FALSE(Application->QuitRequested());
+    TProbeForm::Probe->refuseClose = false;
+  });
   backend_.QueueClose(TProbeForm::Probe);
   Application->Run();
   EXPECT_EQ(TProbeForm::Probe->closes, 2);
@@ -122,7 +130,10 @@ TEST_F(FormLayer, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   Application->CreateForm(TProbeForm::Probe);
   backend_.Queue([] { TProbeForm::Probe->throwOnResize = true; });
   backend_.QueueResize(TProbeForm::Probe, 500, 100);
-  backend_.Queue([] { TProbeForm::Probe->throwOnResize = false; TProbeForm::Probe->throwOtherOnResize = true; });
+  backend_.Queue([] {
+    TProbeForm::Probe->throwOnResize = false;
+    TProbeForm::Probe->throwOtherOnResize = true;
+  });
   backend_.QueueResize(TProbeForm::Probe, 600, 100);
   backend_.QueueClose(TProbeForm::Probe);
   Application->Run();
@@ -131,11 +142,31 @@ TEST_F(FormLayer, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(TProbeForm::Probe->closes, 1);
 }
 
+TEST_F(FormLayer, AnExceptionInTheCloseHandlerIsShownAndTheWindowStaysOpen) {
+  Application->Title = "Алгоритм 1";
+  Application->CreateForm(TProbeForm::Probe);
+  backend_.Queue([] { TProbeForm::Probe->throwOnClose = true; });
+  backend_.QueueClose(TProbeForm::Probe);
+  backend_.Queue([] {
+    EXPECT_FALSE(Application->QuitRequested());
+    TProbeForm::Probe->throwOnClose = false;
+  });
+  backend_.QueueClose(TProbeForm::Probe);
+  Application->Run();
+  EXPECT_EQ(backend_.shown,
+            (std::vector<MessageBoxCall>{{"The schedule cannot be released.", "Алгоритм 1", MB_OK | MB_ICONSTOP}}));
+  EXPECT_EQ(TProbeForm::Probe->closes, 2);
+}
+
 TEST_F(FormLayer, TheExceptionBoxAddsAFullStopOnlyAfterSignsAboveIt) {
   Application->Title = "Алгоритм 1";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Нет памяти", "Нет памяти."}, {"Code 7", "Code 7."}, {"Done.", "Done."},
-      {"Stop!", "Stop!"},            {"a-", "a-"},          {"", ""},
+      {"Нет памяти", "Нет памяти."},
+      {"Code 7", "Code 7."},
+      {"Done.", "Done."},
+      {"Stop!", "Stop!"},
+      {"a-", "a-"},
+      {"", ""},
   };
   for (const auto& [message, shown] : cases) Application->ShowException(Exception(message));
   ASSERT_EQ(backend_.shown.size(), cases.size());

@@ -1,5 +1,6 @@
 # Runs lumivor-report as a user would and checks its exit status and output.
-# Called with -DREPORT=<program> -DDATA=<sample data file> -DPNG_FILE=<a PNG file to write>
+# Called with -DREPORT=<program> -DDATA=<sample data file> -DPNG_FILE=<a PNG file to write, in
+# a folder that holds nothing else>
 # -DVERSION=<the project's version> -DSCRATCH=<a folder the test may fill>.
 
 function(expect_run status output_pattern)
@@ -40,7 +41,9 @@ function(expect_png width_height_hex)
     message(FATAL_ERROR "${PNG_FILE} is not a PNG of the size asked for: ${header}")
   endif()
 endfunction()
-file(REMOVE ${PNG_FILE})
+get_filename_component(png_folder ${PNG_FILE} DIRECTORY)
+file(REMOVE_RECURSE ${png_folder})
+file(MAKE_DIRECTORY ${png_folder})
 expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")  # 858 x 457
 expect_run(0 "^fill 0 0 31 16\n" --trace --png ${PNG_FILE} --size 31x16 ${DATA})
@@ -54,26 +57,29 @@ expect_run(0 "^fill 0 0 640 360\n" --trace --scale 2 --size 1281x721 --png ${PNG
 expect_png("00000501000002d1")  # 1281 x 721
 expect_run(2 "bad scale: 9" --scale 9 ${DATA})
 
-# A failure leaves an existing picture as it was, and no scratch file beside it.
+# A failure, of the data or of the writing, leaves an existing picture as it was, and no
+# scratch file beside it.
 file(WRITE ${PNG_FILE} "the picture before")
 expect_run(1 "Файл с исходными данными не найден" --png ${PNG_FILE} ${DATA}.absent)
+expect_run(3 "cannot write ${png_folder}/: " --png ${png_folder}/ ${DATA})
 file(READ ${PNG_FILE} kept)
-file(GLOB leftovers ${PNG_FILE}.*)
-if(NOT kept STREQUAL "the picture before" OR leftovers)
-  message(FATAL_ERROR "a failed run changed ${PNG_FILE} or left ${leftovers} beside it")
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${png_folder} ${png_folder}/* ${png_folder}/.*)
+if(NOT kept STREQUAL "the picture before" OR NOT entries STREQUAL "chart.png")
+  message(FATAL_ERROR "a failed run changed ${PNG_FILE} or left beside it: ${entries}")
 endif()
 expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")
 
 # Runs lumivor-report in the scratch folder, standard input from the file after INPUT if
-# given, and checks its status and both its outputs exactly.
+# given, and checks its status and both its outputs exactly. A run that does not end within
+# a few seconds fails.
 function(expect_streams status expected_out expected_err)
   cmake_parse_arguments(PARSE_ARGV 3 run "" "INPUT" "")
   set(input)
   if(run_INPUT)
     set(input INPUT_FILE ${run_INPUT})
   endif()
-  execute_process(COMMAND ${REPORT} ${run_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${SCRATCH} ${input}
+  execute_process(COMMAND ${REPORT} ${run_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${SCRATCH} ${input} TIMEOUT 10
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL status OR NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err)
     message(FATAL_ERROR "lumivor-report ${run_UNPARSED_ARGUMENTS}: status ${result}, expected ${status}\n"
@@ -95,5 +101,13 @@ foreach(form "" --json --trace)
   expect_streams(0 "${from_file}" "" ${form} - INPUT ${DATA})
 endforeach()
 expect_streams(1 "" "lumivor-report: -: Слишком много деталей\n" - INPUT ${SCRATCH}/ten.txt)
-# A folder given as standard input is no more a data file than a folder named as FILE.
-expect_streams(1 "" "lumivor-report: -: Файл с исходными данными не найден\n" - INPUT ${SCRATCH})
+# A folder or a device given as standard input is no more a data file than one named as FILE.
+foreach(input ${SCRATCH} /dev/zero /dev/null)
+  expect_streams(1 "" "lumivor-report: -: Файл с исходными данными не найден\n" - INPUT ${input})
+endforeach()
+# A pipe is read.
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${DATA} COMMAND ${REPORT} --json - TIMEOUT 10
+                RESULT_VARIABLE result OUTPUT_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out MATCHES "\"makespan\":26}\n$")
+  message(FATAL_ERROR "lumivor-report --json - from a pipe: status ${result}, output '${out}'")
+endif()

@@ -44,7 +44,10 @@ class RecordingBackend : public TBackend {
                          : "repaint without bitmap");
   }
   void DestroyWindow(TForm&) override { log.push_back("destroy"); }
-  void FollowFile(TForm&, const std::string& path) override { followed.push_back(path); }
+  void FollowFile(TForm&, const std::string& path) override {
+    if (beforeFollowing) std::exchange(beforeFollowing, nullptr)();
+    followed.push_back(path);
+  }
 
   // Plays back every queued event, as one wake-up of the loop would; with none queued the
   // loop would wait forever, which a test must not do.
@@ -80,6 +83,8 @@ class RecordingBackend : public TBackend {
   std::vector<std::string> log;
   std::vector<std::string> followed;  // every path FollowFile was given, in order
   std::function<void()> duringMessageBox;
+  // What happens just before the next following begins, once: a save then is not reported.
+  std::function<void()> beforeFollowing;
   int deepestBoxes = 0;  // the most boxes open at once
 
  private:

@@ -2,6 +2,7 @@
 // Scratch files for the tests, removed when the test ends. Paths are UTF-8.
 
 #include <string>
+#include <vector>
 
 class ScratchFolder {
  public:
@@ -17,3 +18,7 @@ class ScratchFolder {
  private:
   std::string path_;
 };
+
+// The names in a folder, hidden files and links included, in order: to tell what a program
+// left there.
+std::vector<std::string> NamesIn(const std::string& folder);

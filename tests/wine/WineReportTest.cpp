@@ -44,8 +44,8 @@ Output LinuxReport(std::vector<std::string> options, const std::string& file) {
 class ReportOnWindows : public testing::TestWithParam<std::string> {};
 
 TEST_P(ReportOnWindows, PrintsTheSameJsonAndDrawingCallsAsOnLinux) {
-  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
-           {"--json"}, {"--trace"}, {"--trace", "--size", "30x15"}}) {
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{"--json"}, {"--trace"}, {"--trace", "--size", "30x15"}}) {
     const Output expected = LinuxReport(options, GetParam());
     ASSERT_NE(expected.text, "");
     EXPECT_EQ(WindowsReport(options, GetParam()), expected) << options[0];
@@ -67,6 +67,17 @@ TEST(ReportFilesOnWindows, ReadsAndWritesFilesInAFolderWithCyrillicLettersAndASp
   // A picture that cannot be written: exit status 3, and nothing left beside it.
   EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder + "/нет папки/chart.png")}, folder + "/lumivor.txt").status, 3);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+}
+
+// The picture is written beside its file under a short name of its own, so that a name as
+// long as the system takes is written too; one that cannot replace its file leaves nothing.
+TEST(ReportFilesOnWindows, WritesAPictureWhoseNameIsNearTheLongestAndLeavesNothingBesideAFailedOne) {
+  ScratchFolder folder;
+  const std::string name = std::string(246, 'c') + ".png";
+  std::filesystem::create_directory(folder.Path() + "/chart.png");
+  EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder.Path() + "/" + name)}, LUMIVOR_SAMPLE_DATA).status, 0);
+  EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder.Path() + "/chart.png")}, LUMIVOR_SAMPLE_DATA).status, 3);
+  EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{name, "chart.png"}));
 }
 
 }  // namespace

@@ -19,9 +19,16 @@ bool MakeReadsWait(int descriptor) {
 
 }  // namespace
 
+bool StandardInputIsDataFile() {
+  struct stat status;
+  if (fstat(STDIN_FILENO, &status) != 0 || S_ISDIR(status.st_mode) || S_ISBLK(status.st_mode)) return false;
+  return !S_ISCHR(status.st_mode) || isatty(STDIN_FILENO);
+}
+
 std::FILE* OpenDataFile(const std::string& path) {
-  // Opened without waiting, so that a FIFO is refused at once instead of holding the program.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO is refused at once instead of holding the program,
+  // and without taking a terminal as the program's own; its kind is looked at before any read.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   std::FILE* file = IsRegularFile(descriptor) && MakeReadsWait(descriptor) ? fdopen(descriptor, "rb") : nullptr;
   if (file == nullptr) close(descriptor);

@@ -1,8 +1,8 @@
-#include "input/DataFileOpening.h"
-
 #include <sys/stat.h>
 
 #include <filesystem>
+
+#include "input/DataFileOpening.h"
 
 // The path is UTF-8; the wide-character open takes it whole, whatever the system's code
 // page, so a folder such as "Мой Lumivor" works. A device name such as NUL or CON opens too
@@ -17,4 +17,11 @@ std::FILE* OpenDataFile(const std::string& path) {
     return nullptr;
   }
   return file;
+}
+
+// The C library takes every character device for a terminal, NUL (which reads as empty) as
+// well as the console, so only a folder is told apart here.
+bool StandardInputIsDataFile() {
+  struct _stat64 status;
+  return _fstat64(_fileno(stdin), &status) == 0 && (status.st_mode & _S_IFMT) != _S_IFDIR;
 }

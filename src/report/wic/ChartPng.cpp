@@ -1,8 +1,7 @@
 // The chart's PNG on Windows, with the platform's own encoder, the Windows Imaging Component.
 
-#include "report/ChartPng.h"
-
 #include <windows.h>
+// needs the declarations of windows.h before it
 #include <wincodec.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "canvas/Bitmap.h"
+#include "report/ChartPng.h"
 
 namespace {
 
@@ -79,23 +79,30 @@ HRESULT Encode(const TBitmap& bitmap, const std::wstring& path) {
   if (SUCCEEDED(result)) result = frame->SetSize(static_cast<UINT>(bitmap.Width()), static_cast<UINT>(bitmap.Height()));
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   if (SUCCEEDED(result)) result = frame->SetPixelFormat(&format);
-  if (SUCCEEDED(result) && !IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) result = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
+  if (SUCCEEDED(result) && !IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) {
+    result = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
+  }
   if (SUCCEEDED(result)) {
     std::vector<BYTE> rows = BgrRows(bitmap);
     const UINT stride = static_cast<UINT>(bitmap.Width()) * 3;
-    result = frame->WritePixels(static_cast<UINT>(bitmap.Height()), stride, static_cast<UINT>(rows.size()), rows.data());
+    result =
+        frame->WritePixels(static_cast<UINT>(bitmap.Height()), stride, static_cast<UINT>(rows.size()), rows.data());
   }
   if (SUCCEEDED(result)) result = frame->Commit();
   if (SUCCEEDED(result)) result = encoder->Commit();
   return result;
 }
 
-// A new file beside `path`, made here so that no other program's file of that name is
-// written over; WIC then writes into it.
-std::wstring NewFileBeside(const std::wstring& path) {
+// A new file in the folder of `path`, made here so that no other program's file of that name
+// is written over; WIC then writes into it. Its name is short, so that a `path` whose name is
+// as long as the system takes can still be replaced.
+std::wstring NewFileBeside(const std::filesystem::path& path) {
+  const std::wstring process = std::to_wstring(GetCurrentProcessId());
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring candidate = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
-    const HANDLE file = CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::filesystem::path name = L".lumivor-report-" + process + L"-" + std::to_wstring(attempt);
+    const std::wstring candidate = (path.parent_path() / name).wstring();
+    const HANDLE file =
+        CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       CloseHandle(file);
       return candidate;

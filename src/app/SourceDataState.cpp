@@ -1,0 +1,3 @@
+#include "app/SourceDataState.h"
+
+TSourceDataState SourceDataState;
