@@ -1,5 +1,6 @@
 #include "app/Lumivor_U.h"
 
+// clang-format off
 const TFormDescription Form1Description = {
     "Form1",
     253, 192,
@@ -14,3 +15,4 @@ const TFormDescription Form1Description = {
     13,
     {"Image1", 0, 0, 858, 457, alClient},
 };
+// clang-format on

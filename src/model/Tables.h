@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-constexpr int PartCapacity = 10;     // part slots 0..9, shown to the user as 1..10
-constexpr int MachineCapacity = 10;  // machine lines 0..9; line 0 is machine 1, line 1 machine 2
-constexpr int NoPart = PartCapacity; // "no part found": one past the last slot
+constexpr int PartCapacity = 10;              // part slots 0..9, shown to the user as 1..10
+constexpr int MachineCapacity = 10;           // machine lines 0..9; line 0 is machine 1, line 1 machine 2
+constexpr int NoPart = PartCapacity;          // "no part found": one past the last slot
 constexpr int32_t InfiniteTime = 1000000000;  // start value of every search for a smallest time
 
 // A part's progress: it goes up by one at each start and each release of its operations.

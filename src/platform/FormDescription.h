@@ -32,7 +32,7 @@ struct TFormDescription {
   TColor Color;
   TFontDescription Font;
   bool OldCreateOrder;
-  const char* OnClose;   // handler names, looked up among the form's published methods
+  const char* OnClose;  // handler names, looked up among the form's published methods
   const char* OnResize;
   int PixelsPerInch;
   int TextHeight;

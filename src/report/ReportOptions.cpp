@@ -104,7 +104,8 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     const char* value = nullptr;
     const auto is = [&](const char* option) { return std::strcmp(argument, option) == 0; };
     if (optionsEnded || argument[0] != '-' || is(StandardInputName)) {
-      if (!options.dataFile.empty()) return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
+      if (!options.dataFile.empty())
+        return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
       options.dataFile = argument;
     } else if (is("--")) {
       optionsEnded = true;

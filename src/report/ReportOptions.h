@@ -14,7 +14,7 @@ struct ReportOptions {
   bool trace = false;
   int width = 858;  // the image, and so the window's client area, at the designed size
   int height = 457;
-  int scale = 1;    // of a dense screen: the chart drawn at the size over it, each pixel a block
+  int scale = 1;  // of a dense screen: the chart drawn at the size over it, each pixel a block
   std::string pngFile;
   std::string dataFile;
 };

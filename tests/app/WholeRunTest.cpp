@@ -68,7 +68,7 @@ TEST_F(WholeRun, ASecondCloseAndARedrawAfterCloseFindEveryLineEmpty) {
 
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(CountOperations(), 0);
-  EXPECT_EQ(CountPixels(Chart(), Fuchsia), 0);  // no label: only the frame of the two rows
+  EXPECT_EQ(CountPixels(Chart(), Fuchsia), 0);          // no label: only the frame of the two rows
   EXPECT_EQ(Chart().Pixels()[380 * 858 + 400], White);  // the bottom baseline at y 400 - 20
 }
 

@@ -51,11 +51,16 @@ class CanvasRules : public testing::Test {
 
   static char Letter(TColor color) {
     switch (color) {
-      case Untouched: return '.';
-      case clWhite: return 'W';
-      case clGray: return 'G';
-      case clFuchsia: return 'F';
-      default: return '?';
+      case Untouched:
+        return '.';
+      case clWhite:
+        return 'W';
+      case clGray:
+        return 'G';
+      case clFuchsia:
+        return 'F';
+      default:
+        return '?';
     }
   }
 
@@ -83,6 +88,7 @@ TEST_F(CanvasRules, LinePaintsUpToButNotIncludingItsEndPoint) {
     int fromX, fromY, toX, toY;
     std::vector<std::string> picture;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"rightward", 1, 2, 5, 2, {"........", "........", ".WWWW...", "........", "........", "........"}},
       {"leftward", 5, 2, 1, 2, {"........", "........", "..WWWW..", "........", "........", "........"}},
@@ -91,6 +97,7 @@ TEST_F(CanvasRules, LinePaintsUpToButNotIncludingItsEndPoint) {
       {"diagonal", 0, 0, 4, 4, {"W.......", ".W......", "..W.....", "...W....", "........", "........"}},
       {"no length", 3, 3, 3, 3, {"........", "........", "........", "........", "........", "........"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Clear(8, 6);
     canvas.MoveTo(c.fromX, c.fromY);
@@ -178,6 +185,7 @@ TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {
     std::function<void(TCanvas&)> draw;
     std::vector<std::string> picture;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"fill over everything", [](TCanvas& c) { c.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}); },
        {"GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG"}},
@@ -217,6 +225,7 @@ TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {
        },
        {"......", "......", "......", "......", "......"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Clear(6, 5);
     c.draw(canvas);

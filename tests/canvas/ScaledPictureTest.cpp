@@ -23,6 +23,7 @@ struct ScaleCase {
 };
 
 TEST(ScaledPicture, EveryPixelBecomesABlockAndWhatNoWholeBlockCoversIsEdge) {
+  // clang-format off
   const std::vector<ScaleCase> cases = {
       {3, 2, 1, 3, 2},      // the picture as it is
       {3, 2, 2, 6, 4},      // exactly covered
@@ -32,6 +33,7 @@ TEST(ScaledPicture, EveryPixelBecomesABlockAndWhatNoWholeBlockCoversIsEdge) {
       {0, 0, 2, 1, 1},      // nothing to show but the edge
       {2, 2, 8, 16, 16},    // the largest factor
   };
+  // clang-format on
   for (const ScaleCase& c : cases) {
     TBitmap picture(c.pictureWidth, c.pictureHeight);
     FillDistinct(picture);
@@ -44,8 +46,7 @@ TEST(ScaledPicture, EveryPixelBecomesABlockAndWhatNoWholeBlockCoversIsEdge) {
         const bool inBlock = x / c.factor < blockColumns && y / c.factor < blockRows;
         const uint32_t expected = inBlock ? picture.Pixels()[y / c.factor * c.pictureWidth + x / c.factor] : Edge;
         ASSERT_EQ(shown.Pixels()[y * c.shownWidth + x], expected)
-            << "factor " << c.factor << ", shown " << c.shownWidth << "x" << c.shownHeight << ", at " << x << ","
-            << y;
+            << "factor " << c.factor << ", shown " << c.shownWidth << "x" << c.shownHeight << ", at " << x << "," << y;
       }
     }
   }

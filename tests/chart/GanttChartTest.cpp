@@ -15,6 +15,7 @@ class GanttChart : public ChartFixture {};
 // Part 1: 5 on machine 1, 10 on machine 2; part 2: 8 and 5. Makespan 20, two rows.
 TEST_F(GanttChart, TwoPartScheduleCallByCall) {
   Build({{5, 10}, {8, 5}});
+  // clang-format off
   EXPECT_EQ(Draw(858, 457), (Calls{
                                 "fill 0 0 858 457",
                                 "move 25 10",
@@ -53,6 +54,7 @@ TEST_F(GanttChart, TwoPartScheduleCallByCall) {
                                 "line 843 109",
                                 "line 843 219",
                             }));
+  // clang-format on
 }
 
 // 818 / 30 rounds to 27.266666412353516 in single precision, just below the true quotient:
@@ -60,6 +62,7 @@ TEST_F(GanttChart, TwoPartScheduleCallByCall) {
 TEST_F(GanttChart, SinglePrecisionScaleDecidesPixels) {
   Build({{15, 15}});
   ASSERT_EQ(Makespan, 30);
+  // clang-format off
   EXPECT_EQ(Draw(858, 457), (Calls{
                                 "fill 0 0 858 457",
                                 "move 25 10",
@@ -84,11 +87,13 @@ TEST_F(GanttChart, SinglePrecisionScaleDecidesPixels) {
                                 "line 842 109",
                                 "line 842 219",
                             }));
+  // clang-format on
 }
 
 // W = -10, H = -5: sx = -0.5 and sy = -2.5, and every truncation goes toward zero.
 TEST_F(GanttChart, ImageSmallerThanTheMarginsDrawsMirroredWithNegativeScales) {
   Build({{5, 10}, {8, 5}});
+  // clang-format off
   EXPECT_EQ(Draw(30, 15), (Calls{
                               "fill 0 0 30 15",
                               "move 25 10",
@@ -127,6 +132,7 @@ TEST_F(GanttChart, ImageSmallerThanTheMarginsDrawsMirroredWithNegativeScales) {
                               "line 15 -1",
                               "line 15 -3",
                           }));
+  // clang-format on
 }
 
 // The frame a failed read leaves (RowCount 1) and an empty schedule (RowCount 0) look alike,
@@ -148,6 +154,7 @@ TEST_F(GanttChart, ZeroLengthOperationOnTheOnlyLineInUse) {
   SetLine(1, {{3, 5, 5}});
   RowCount = 1;
   Makespan = 10;
+  // clang-format off
   EXPECT_EQ(Draw(858, 457), (Calls{
                                 "fill 0 0 858 457",
                                 "move 25 10",
@@ -163,6 +170,7 @@ TEST_F(GanttChart, ZeroLengthOperationOnTheOnlyLineInUse) {
                                 "line 434 218",
                                 "line 434 437",
                             }));
+  // clang-format on
 }
 
 }  // namespace

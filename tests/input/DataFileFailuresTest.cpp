@@ -32,6 +32,7 @@ class DataFileFailures : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(DataFileFailures, ReportTheirText) { EXPECT_EQ(Failure(LoadContent(GetParam().content)), GetParam().message); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileFailures,
     testing::Values(
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"WrittenBelowBeforeAbove32Bits", "4294967301 1\n1 -4294967296\n", Negative},
         FailureCase{"NegativeBeforeTheSum", "999999999 -1\n5 5\n", Negative}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(DataFileOpening, AMissingFileAFolderOrAnEmptyPathIsNotFound) {
   const ScratchFolder folder;

@@ -33,13 +33,16 @@ struct LinesCase {
 
 class DataFileLines : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(DataFileLines, AreCutAsTextModeFgetsOf79Characters) { EXPECT_EQ(InputLines(GetParam().content), GetParam().lines); }
+TEST_P(DataFileLines, AreCutAsTextModeFgetsOf79Characters) {
+  EXPECT_EQ(InputLines(GetParam().content), GetParam().lines);
+}
 
 const std::string a77(77, 'a');
 const std::string a78(78, 'a');
 const std::string b78(78, 'b');
 const std::string spaces76(76, ' ');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileLines,
     testing::Values(
@@ -62,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"CarriageReturnThenCtrlZ", "3\r\x1a\n", {"3"}},
         LinesCase{"NulIsACharacterLikeAnyOther", std::string("4\0 5\n", 5), {std::string("4\0 5\n", 5)}}),
     [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The file is read in large blocks; a line, a run of carriage returns or a Ctrl-Z across
 // the end of one is cut as anywhere else.
@@ -72,7 +76,9 @@ TEST(DataFileLinesAcrossReads, AreCutAsWithinOne) {
   while (before.size() + shortLine.size() <= BlockSize - 16) before += shortLine;
   const std::vector<std::string> shortLines(before.size() / shortLine.size(), shortLine);
 
-  std::string content = before + std::string(BlockSize - 1 - before.size(), 'x') + "\r\ryz\n" + "12\x1a" "3\n";
+  std::string content = before + std::string(BlockSize - 1 - before.size(), 'x') + "\r\ryz\n" +
+                        "12\x1a"
+                        "3\n";
   std::vector<std::string> expected = shortLines;
   expected.push_back(std::string(BlockSize - 1 - before.size(), 'x') + "yz\n");
   expected.push_back("12");
@@ -86,6 +92,7 @@ class DataFileLineValues : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(DataFileLineValues, AreThoseOfEachInputLine) { ExpectStored(GetParam()); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileLineValues,
     testing::Values(
@@ -103,10 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"EndsInTheMiddleOfANumber", "3 5\n6 21", {3, 5}, {6, 21}},
         StoredCase{"EndsOnALoneSign", "3 5\n6 -", {3, 5}, {6, 0}}),
     StoredCaseName);
+// clang-format on
 
 TEST(DataFileLineEnds, GiveTheSameTimesWhateverTheyAre) {
+  // clang-format off
   const std::string lines[] = {"; processing times of five parts", "3 5 2 7 4", "; second machine",
                                "6 2 4 3 1   ; the last line"};
+  // clang-format on
   for (const char* end : {"\n", "\r\n"}) {
     for (const bool finalEnd : {true, false}) {
       std::string content;

@@ -37,6 +37,7 @@ TEST_P(DataFileCharacters, GiveAValueAfterEverySpaceThatStandsBeforeANumber) {
   EXPECT_EQ(ScannedValues(GetParam().line), GetParam().values);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileCharacters,
     testing::Values(
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CharactersCase{"LabelWithNumber", "part 1: 4 5", {1, 4, 5}},
         CharactersCase{"StopsAtCapacity", "1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
     [](const testing::TestParamInfo<CharactersCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // What a conversion gives, in a form the table can write and the test can print.
 struct Conversion {
@@ -73,7 +75,10 @@ struct Conversion {
 void PrintTo(const Conversion& conversion, std::ostream* os) {
   const NumberRange range = conversion.range;
   *os << conversion.value << ", written "
-      << (range == NumberRange::Below ? "below" : range == NumberRange::Above ? "above" : "inside") << " 32 bits";
+      << (range == NumberRange::Below   ? "below"
+          : range == NumberRange::Above ? "above"
+                                        : "inside")
+      << " 32 bits";
 }
 
 std::optional<Conversion> Converted(const std::string& text) {
@@ -99,6 +104,7 @@ constexpr NumberRange Below = NumberRange::Below;
 constexpr NumberRange Inside = NumberRange::Inside;
 constexpr NumberRange Above = NumberRange::Above;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileNumbers,
     testing::Values(
@@ -132,12 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"AddingTheLastDigitOverflows", "18446744073709551616", Conversion{-1, Above}},
         NumberCase{"AddingTheLastDigitOverflowsWithMinus", "-18446744073709551616", Conversion{0, Below}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Which input lines are data lines, and where their values go.
 class DataFileDataLines : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(DataFileDataLines, FillTheSlotsInTurn) { ExpectStored(GetParam()); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileDataLines,
     testing::Values(
@@ -151,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ThirdLineWithoutValuesIsSkipped", "1 2\n3 4\n; done\nno numbers here\n", {1, 2}, {3, 4}},
         StoredCase{"NulEndsAnInputLine", std::string("4\0 5\n\0 6\n\xff 7 \x80 8\n", 17), {4, 0}, {7, 8}}),
     StoredCaseName);
+// clang-format on
 
 TEST(DataFileJunk, BinaryWithoutDigitsHoldsNoValueAndTheLinesAfterItCount) {
   std::mt19937 random(5);

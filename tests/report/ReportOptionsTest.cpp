@@ -77,16 +77,17 @@ TEST(ReportOptions, ChartOptionsTakeTheirValues) {
   EXPECT_TRUE(defaults.pngFile.empty());
 
   ReportOptions options;
-  ASSERT_EQ(Parse({"--size", "30x15", "--trace", "--png", "chart.png", "times.txt"}, options, error), ParseOutcome::Run);
+  ASSERT_EQ(Parse({"--size", "30x15", "--trace", "--png", "chart.png", "times.txt"}, options, error),
+            ParseOutcome::Run);
   EXPECT_EQ(options.width, 30);
   EXPECT_EQ(options.height, 15);
   EXPECT_TRUE(options.trace);
   EXPECT_EQ(options.pngFile, "chart.png");
   EXPECT_EQ(options.dataFile, "times.txt");
 
-  for (const auto& arguments : std::vector<std::vector<const char*>>{
-           {"--size=30x15", "--trace", "--png=chart.png", "times.txt"},
-           {"--png", "chart.png", "--size=30x15", "--trace", "times.txt"}}) {
+  for (const auto& arguments :
+       std::vector<std::vector<const char*>>{{"--size=30x15", "--trace", "--png=chart.png", "times.txt"},
+                                             {"--png", "chart.png", "--size=30x15", "--trace", "times.txt"}}) {
     ReportOptions joined;
     ASSERT_EQ(Parse(arguments, joined, error), ParseOutcome::Run) << error;
     EXPECT_EQ(joined.width, 30);
@@ -119,15 +120,31 @@ TEST(ReportOptions, ScaleMultipliesTheDesignedSizeButNotAGivenOne) {
 
 TEST(ReportOptions, RefusesBadChartOptions) {
   const std::vector<std::vector<const char*>> wrong = {
-      {"a.txt", "--size"},           {"--size", "858", "a.txt"},      {"--size", "858x", "a.txt"},
-      {"--size", "x457", "a.txt"},   {"--size", "10001x5", "a.txt"},  {"--size", "-1x5", "a.txt"},
-      {"--size", "8x5 ", "a.txt"},   {"--size", "+8x5", "a.txt"},     {"a.txt", "--png"},
-      {"--json", "--trace", "a.txt"}, {"--png", "a.png", "--size", "0x10", "a.txt"},
-      {"--size=", "a.txt"},          {"--size=858", "a.txt"},         {"--size=8x5=", "a.txt"},
-      {"--sizes=8x5", "a.txt"},      {"--png=", "a.txt"},             {"--png", "", "a.txt"},
-      {"a.txt", "--scale"},          {"--scale", "0", "a.txt"},       {"--scale", "9", "a.txt"},
-      {"--scale", "2x", "a.txt"},    {"--scale", "-1", "a.txt"},      {"--scale", "", "a.txt"},
-      {"--scale", "1.5", "a.txt"},   {"--scale=", "a.txt"},
+      {"a.txt", "--size"},
+      {"--size", "858", "a.txt"},
+      {"--size", "858x", "a.txt"},
+      {"--size", "x457", "a.txt"},
+      {"--size", "10001x5", "a.txt"},
+      {"--size", "-1x5", "a.txt"},
+      {"--size", "8x5 ", "a.txt"},
+      {"--size", "+8x5", "a.txt"},
+      {"a.txt", "--png"},
+      {"--json", "--trace", "a.txt"},
+      {"--png", "a.png", "--size", "0x10", "a.txt"},
+      {"--size=", "a.txt"},
+      {"--size=858", "a.txt"},
+      {"--size=8x5=", "a.txt"},
+      {"--sizes=8x5", "a.txt"},
+      {"--png=", "a.txt"},
+      {"--png", "", "a.txt"},
+      {"a.txt", "--scale"},
+      {"--scale", "0", "a.txt"},
+      {"--scale", "9", "a.txt"},
+      {"--scale", "2x", "a.txt"},
+      {"--scale", "-1", "a.txt"},
+      {"--scale", "", "a.txt"},
+      {"--scale", "1.5", "a.txt"},
+      {"--scale=", "a.txt"},
   };
   for (const auto& arguments : wrong) {
     ReportOptions options;

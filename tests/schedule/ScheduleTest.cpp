@@ -20,7 +20,9 @@ TEST_F(Schedule, WorkedExampleFollowsJohnsonsOrder) {
   EXPECT_EQ(LineOperations(1), (Ops{{2, 3, 9}, {4, 9, 16}, {3, 16, 20}, {5, 20, 23}, {1, 24, 26}}));
   EXPECT_EQ(RowCount, 2);
   EXPECT_EQ(Makespan, 26);
+  // clang-format off
   const int groups[] = {1, 2, 2, 2, 1, 2, 2, 2, 2, 2};
+  // clang-format on
   for (int slot = 0; slot < PartCapacity; ++slot) {
     EXPECT_EQ(Parts[slot].Group, groups[slot]) << slot;
     EXPECT_EQ(Parts[slot].Stage, 4) << slot;
@@ -49,6 +51,7 @@ TEST_P(ScheduleCases, GiveTheirOperationLists) {
   ExpectTableInvariants();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ScheduleCases,
     testing::Values(
@@ -81,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      8}),
     [](const testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Schedule, APartThatIsNeverChosenKeepsStageZero) {
   Build({{3, 0}, {2, 4}, {5, 1}});

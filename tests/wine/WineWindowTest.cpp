@@ -7,8 +7,8 @@
 
 #include "ProgramRun.h"
 #include "TestFiles.h"
-#include "WineRun.h"
 #include "WindowTestTexts.h"
+#include "WineRun.h"
 #include "XDisplay.h"
 #include "app/CommandLine.h"
 
@@ -34,9 +34,10 @@ class WindowsWindow : public testing::Test {
     const std::string png = expected_.Path() + "/отчёт.png";
     const std::string data = dataFile.empty() ? folder_ + "/lumivor.txt" : dataFile;
     const Output report = RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--size",
-                               std::to_string(width) + "x" + std::to_string(height), "--png", WindowsPath(png),
-                               WindowsPath(data)});
-    if (report.status != 0) throw std::runtime_error("lumivor-report.exe failed with status " + std::to_string(report.status));
+                                        std::to_string(width) + "x" + std::to_string(height), "--png", WindowsPath(png),
+                                        WindowsPath(data)});
+    if (report.status != 0)
+      throw std::runtime_error("lumivor-report.exe failed with status " + std::to_string(report.status));
     return ReadPng(png);
   }
   // The chart of a data file holding `content`, at the designed size.
@@ -83,7 +84,8 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_EQ(display_->OwnerTitle(window), "Алгоритм 1") << "the task bar shows the application's title";
 
   display_->Resize(window, 640, 360);
-  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience)) << "not the report's chart at 640 x 360";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience))
+      << "not the report's chart at 640 x 360";
 
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);

@@ -92,8 +92,8 @@ TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
   for (int row = 0; row < glyph.Rows; ++row) {
     const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     for (int column = 0; column < glyph.Width; ++column) {
-      const bool inked = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (line[column >> 3] >> (7 - (column & 7))) & 1
-                                                                  : line[column] >= 128;
+      const bool inked =
+          bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (line[column >> 3] >> (7 - (column & 7))) & 1 : line[column] >= 128;
       glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] = inked;
     }
   }

@@ -38,9 +38,9 @@ struct TGdiGlyphFace::Gdi {
 
 TGdiGlyphFace::TGdiGlyphFace() : gdi_(std::make_unique<Gdi>()) {
   gdi_->dc = CreateCompatibleDC(nullptr);
-  gdi_->font = CreateFontW(-CharacterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  gdi_->font =
+      CreateFontW(-CharacterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
   if (gdi_->dc == nullptr || gdi_->font == nullptr) throw std::runtime_error("GDI gives no \"MS Sans Serif\"");
   gdi_->previousFont = SelectObject(gdi_->dc, gdi_->font);
   TEXTMETRICW metrics{};

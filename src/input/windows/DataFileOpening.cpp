@@ -1,8 +1,8 @@
+#include "input/DataFileOpening.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
-
-#include "input/DataFileOpening.h"
 
 // The path is UTF-8; the wide-character open takes it whole, whatever the system's code
 // page, so a folder such as "Мой Lumivor" works. A device name such as NUL or CON opens too

@@ -1,6 +1,7 @@
 #include "platform/win32/ProcessStart.h"
 
 #include <windows.h>
+// The splitting of the command line, which needs the types of <windows.h>.
 #include <shellapi.h>
 
 #include "platform/win32/WideText.h"

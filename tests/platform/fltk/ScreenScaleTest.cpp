@@ -15,6 +15,7 @@ struct ScaleText {
 };
 
 TEST(ScreenScale, ANumberOfUnitsRoundsToAWholeFactorFromOneToEight) {
+  // clang-format off
   const std::vector<ScaleText> cases = {
       {"96", 96, 1},     {"192", 96, 2},    {"192.0", 96, 2},  {" 288\t", 96, 3}, {"120", 96, 1},
       {"144", 96, 2},    {"72", 96, 1},     {"1", 1, 1},       {"2", 1, 2},       {"1.5", 1, 2},
@@ -23,6 +24,7 @@ TEST(ScreenScale, ANumberOfUnitsRoundsToAWholeFactorFromOneToEight) {
       {"2x", 1, std::nullopt},   {"", 1, std::nullopt},     {"inf", 1, std::nullopt},
       {"nan", 1, std::nullopt},  {"2,5", 1, std::nullopt},  {nullptr, 96, std::nullopt},
   };
+  // clang-format on
   for (const ScaleText& c : cases) {
     EXPECT_EQ(ScaleFromText(c.text, c.unit), c.scale) << (c.text != nullptr ? c.text : "(none)");
   }
