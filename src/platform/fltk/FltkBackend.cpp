@@ -6,6 +6,7 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,6 @@
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/fltk/DisplayOpening.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
@@ -24,6 +24,20 @@
 #include "platform/fltk/XShmPicture.h"
 
 namespace {
+
+void IgnoreWarning(const char*, ...) {}
+
+// The program takes no typed text, but FLTK 1.3 opens an X input method with the display, and
+// in a UTF-8 locale Xlib's own reads the locale's whole compose table, a third of the start.
+// FLTK reads XMODIFIERS as it opens the display: no input method server runs under this name,
+// so the opening of one fails at once. Keys still arrive as key symbols (Enter, Escape).
+void OpenDisplayWithoutInputMethod() {
+  setenv("XMODIFIERS", "@im=lumivor-takes-no-text", 1);
+  const auto warning = Fl::warning;
+  Fl::warning = IgnoreWarning;  // FLTK's word that no input method opened, which is the point
+  fl_open_display();
+  Fl::warning = warning;
+}
 
 // The bitmap's 0x00RRGGBB pixels go to the server as they are when the visual stores them so.
 bool VisualTakesBitmapPixels() {
@@ -232,7 +246,7 @@ class FormWindow : public Fl_Window {
 };
 
 FltkBackend::FltkBackend() {
-  OpenDisplay();
+  OpenDisplayWithoutInputMethod();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
 }
