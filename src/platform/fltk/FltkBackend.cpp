@@ -112,12 +112,8 @@ class FormWindow : public Fl_Window {
     icon(ProgramIcon());
     callback(CloseRequested);
     end();
-    Fl::add_system_handler(TakeNewSize, this);
   }
-  ~FormWindow() override {
-    Fl::remove_system_handler(TakeNewSize);
-    Fl::remove_timeout(HandOverDrop, this);
-  }
+  ~FormWindow() override { Fl::remove_timeout(HandOverDrop, this); }
 
   // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
   // for no other paste. The drop goes to the widget below the mouse, and while the source
@@ -159,9 +155,7 @@ class FormWindow : public Fl_Window {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
       if (picture_ != nullptr) {
-        if (picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) {
-          DropExposuresPaintedOver();
-        } else {
+        if (!picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) {
           PutPixels(*bitmap, shownWidth, shownHeight);
         }
       } else {
@@ -178,35 +172,6 @@ class FormWindow : public Fl_Window {
   static void CloseRequested(Fl_Widget* widget, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     static_cast<FormWindow*>(widget)->form_.Close();
-  }
-
-  // FLTK answers every ConfigureNotify of a top-level window with two round trips to the
-  // server, to learn where a window manager's frame put it: a third of the time a resize takes
-  // at the usual sizes. A new size needs neither, since the event carries it; the position,
-  // which the program never reads, stays as FLTK has it, and FLTK takes every move itself.
-  static int TakeNewSize(void* event, void* window) {
-    const XEvent& xevent = *static_cast<const XEvent*>(event);
-    FormWindow& self = *static_cast<FormWindow*>(window);
-    if (xevent.type != ConfigureNotify || !self.shown() || xevent.xconfigure.window != fl_xid(&self)) return 0;
-    const int width = xevent.xconfigure.width;
-    const int height = xevent.xconfigure.height;
-    if (width == self.w() && height == self.h()) return 0;
-    // Fl_Window::resize would send the size back to the server as the program's own wish.
-    self.Fl_Group::resize(self.x(), self.y(), width, height);
-    self.redraw();
-    self.form_.SizeChanged(width / self.scale_, height / self.scale_);
-    return 1;
-  }
-
-  // Show returns once the server has carried the picture out, so when the whole window was
-  // drawn, every exposure the server reported until then is painted over. A resize exposes the
-  // whole window, and the exposure often comes in only after the new chart went out: a third
-  // of the resizes at large sizes put the whole picture twice.
-  void DropExposuresPaintedOver() {
-    if (fl_clip_region() != nullptr) return;  // only the exposed part was drawn
-    XEvent exposure;
-    while (XCheckTypedWindowEvent(fl_display, fl_xid(this), Expose, &exposure)) {
-    }
   }
 
   // The image's picture, or on a dense screen its blocks at the window's size, made again
