@@ -1,14 +1,10 @@
 #include "canvas/Bitmap.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "canvas/Canvas.h"
 
-TBitmap::TBitmap(int width, int height, std::shared_ptr<TPixelMemory> memory)
-    : memory_(std::move(memory)), canvas_(std::make_unique<TCanvas>(*this)) {
-  Resize(width, height);
-}
+TBitmap::TBitmap(int width, int height) : canvas_(std::make_unique<TCanvas>(*this)) { Resize(width, height); }
 
 TBitmap::~TBitmap() = default;
 
@@ -22,5 +18,5 @@ void TBitmap::Resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  pixels_ = memory_->Room(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }

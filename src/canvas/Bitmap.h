@@ -4,15 +4,13 @@
 
 #include <cstdint>
 #include <memory>
-
-#include "canvas/PixelMemory.h"
+#include <vector>
 
 class TCanvas;
 
 class TBitmap {
  public:
-  // The pixels are kept in `memory`, which others may share (on the heap unless given).
-  TBitmap(int width, int height, std::shared_ptr<TPixelMemory> memory = std::make_shared<THeapPixelMemory>());
+  TBitmap(int width, int height);
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
@@ -24,8 +22,8 @@ class TBitmap {
   void SetWidth(int width);
   void SetHeight(int height);
 
-  const uint32_t* Pixels() const { return pixels_; }
-  uint32_t* ScanLine(int row) { return pixels_ + static_cast<std::size_t>(row) * width_; }
+  const uint32_t* Pixels() const { return pixels_.data(); }
+  uint32_t* ScanLine(int row) { return pixels_.data() + static_cast<std::size_t>(row) * width_; }
 
   TCanvas* Canvas() { return canvas_.get(); }
 
@@ -34,7 +32,6 @@ class TBitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::shared_ptr<TPixelMemory> memory_;
-  uint32_t* pixels_ = nullptr;
+  std::vector<uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
 };

@@ -21,7 +21,6 @@
 #include "platform/fltk/ProgramIcon.h"
 #include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
-#include "platform/fltk/XShmPicture.h"
 
 namespace {
 
@@ -92,17 +91,7 @@ class FormWindow : public Fl_Window {
       : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
         form_(form),
         scale_(scale),
-        picture_(VisualTakesBitmapPixels()
-                     ? std::make_shared<XShmPicture>(fl_display, fl_visual->visual, fl_visual->depth)
-                     : nullptr),
-        blocks_(0, 0,
-                picture_ != nullptr && scale > 1 ? std::shared_ptr<TPixelMemory>(picture_)
-                                                 : std::make_shared<THeapPixelMemory>()) {
-    // Whichever bitmap the window shows, the image's picture or on a dense screen its blocks,
-    // lies in the shared segment.
-    if (picture_ != nullptr && scale_ == 1 && form.ClientImage() != nullptr) {
-      form.ClientImage()->SetPixelMemory(picture_);
-    }
+        blocks_(0, 0) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     // The application id: desktops match the window to its desktop entry by its class.
@@ -154,10 +143,8 @@ class FormWindow : public Fl_Window {
     if (bitmap != nullptr) {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
-      if (picture_ != nullptr) {
-        if (!picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) {
-          PutPixels(*bitmap, shownWidth, shownHeight);
-        }
+      if (VisualTakesBitmapPixels()) {
+        PutPixels(*bitmap, shownWidth, shownHeight);
       } else {
         DrawConverted(*bitmap, shownWidth, shownHeight);
       }
@@ -203,8 +190,6 @@ class FormWindow : public Fl_Window {
 
   TForm& form_;
   const int scale_;
-  // Null where the visual takes no bitmap pixels as they are.
-  const std::shared_ptr<XShmPicture> picture_;
   TBitmap blocks_;
   bool blocksStale_ = true;
   std::string dropped_;
