@@ -140,6 +140,27 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
 
+// As "lumivor <> FILE" starts it: the program writes nothing to its standard input as it
+// ends, after the box of a missing data file or after a close request.
+TEST_F(RealWindow, LeavesAStandardInputOpenForWritingEmptyAsItEnds) {
+  const std::string afterBox = expected_.Write("input after the box", "");
+  ProgramRun failing({program_}, afterBox);
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  display_->PressEnter(box);
+  EXPECT_EQ(failing.WaitForExit(Patience), 0);
+  EXPECT_EQ(std::filesystem::file_size(afterBox), 0u) << "after the box";
+
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  const std::string afterClose = expected_.Write("input after the close", "");
+  ProgramRun closed({program_}, afterClose);
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  display_->RequestClose(window);
+  EXPECT_EQ(closed.WaitForExit(Patience), 0);
+  EXPECT_EQ(std::filesystem::file_size(afterClose), 0u) << "after a close request";
+}
+
 TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
   ScratchFolder elsewhere;
   const std::string data = elsewhere.Write("times.txt", "4 1 7\n2 8 3\n");

@@ -229,4 +229,7 @@ void FltkBackend::FollowFile(TForm& form, const std::string& path) {
 
 void FltkBackend::HandleEvents() { Fl::wait(); }
 
-void FltkBackend::Wake() { Fl::awake(); }
+// The loop runs in this thread alone, and a quit request comes either before it or from the
+// handler of an event, after which Fl::wait returns: there is nothing to wake. (Fl::awake is
+// for other threads; without Fl::lock it writes to descriptor 0, the standard input.)
+void FltkBackend::Wake() {}
