@@ -1,7 +1,11 @@
 #include "platform/fltk/DroppedFiles.h"
 
-#include <optional>
+#include <FL/Fl.H>
 #include <strings.h>
+#include <unistd.h>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,8 +33,15 @@ std::optional<std::string> Unescaped(const std::string& text) {
   return decoded;
 }
 
-// The path of a file: URI on this machine: "file:///path", "file://localhost/path" or
-// "file:/path". A URI of another machine or another scheme gives nothing.
+bool IsThisMachine(const std::string& host) {
+  if (host.empty() || strcasecmp(host.c_str(), "localhost") == 0) return true;
+  char name[256] = {};
+  return gethostname(name, sizeof name - 1) == 0 && strcasecmp(host.c_str(), name) == 0;
+}
+
+// The path of a file: URI on this machine: "file:///path", "file://localhost/path",
+// "file://HOSTNAME/path" or "file:/path". A URI of another machine or another scheme gives
+// nothing.
 std::optional<std::string> LocalPath(const std::string& uri) {
   constexpr std::size_t SchemeLength = 5;
   if (uri.size() < SchemeLength || strncasecmp(uri.c_str(), "file:", SchemeLength) != 0) return std::nullopt;
@@ -39,7 +50,7 @@ std::optional<std::string> LocalPath(const std::string& uri) {
     const std::size_t pathStart = rest.find('/', 2);
     if (pathStart == std::string::npos) return std::nullopt;
     const std::string host = rest.substr(2, pathStart - 2);
-    if (!host.empty() && strcasecmp(host.c_str(), "localhost") != 0) return std::nullopt;
+    if (!IsThisMachine(host)) return std::nullopt;
     rest.erase(0, pathStart);
   }
   if (rest.empty() || rest[0] != '/') return std::nullopt;
@@ -49,6 +60,7 @@ std::optional<std::string> LocalPath(const std::string& uri) {
 }  // namespace
 
 std::string FirstDroppedFile(const std::string& text) {
+  if (text.find('\0') != std::string::npos) return std::string();  // no list of files holds one
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -60,4 +72,20 @@ std::string FirstDroppedFile(const std::string& text) {
     if (const std::optional<std::string> path = LocalPath(line)) return *path;
   }
   return std::string();
+}
+
+DropHandOver::DropHandOver(std::function<void(const std::string& path)> handOver) : handOver_(std::move(handOver)) {}
+
+DropHandOver::~DropHandOver() { Fl::remove_timeout(HandOver, this); }
+
+void DropHandOver::Take(const std::string& text) {
+  std::string path = FirstDroppedFile(text);
+  if (path.empty()) return;
+  path_ = std::move(path);
+  if (!Fl::has_timeout(HandOver, this)) Fl::add_timeout(0, HandOver, this);
+}
+
+void DropHandOver::HandOver(void* self) {
+  DropHandOver& drops = *static_cast<DropHandOver*>(self);
+  drops.handOver_(std::exchange(drops.path_, std::string()));
 }

@@ -102,7 +102,6 @@ class FormWindow : public Fl_Window {
     callback(CloseRequested);
     end();
   }
-  ~FormWindow() override { Fl::remove_timeout(HandOverDrop, this); }
 
   // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
   // for no other paste. The drop goes to the widget below the mouse, and while the source
@@ -118,7 +117,7 @@ class FormWindow : public Fl_Window {
         return 1;
       case FL_PASTE:
         if (Fl::event_text() != nullptr) {
-          TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+          drops_.Take(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
         }
         return 1;
       default:
@@ -177,22 +176,11 @@ class FormWindow : public Fl_Window {
     return &blocks_;
   }
 
-  // The file is read in the next turn of the loop: a box it may bring up must not keep the
-  // program the file came from waiting for the drop to end.
-  void TakeDrop(const std::string& text) {
-    dropped_ = FirstDroppedFile(text);
-    if (!dropped_.empty()) Fl::add_timeout(0, HandOverDrop, this);
-  }
-  static void HandOverDrop(void* window) {
-    FormWindow& self = *static_cast<FormWindow*>(window);
-    self.form_.FileDropped(std::exchange(self.dropped_, std::string()));
-  }
-
   TForm& form_;
   const int scale_;
   TBitmap blocks_;
   bool blocksStale_ = true;
-  std::string dropped_;
+  DropHandOver drops_{[this](const std::string& path) { form_.FileDropped(path); }};
 };
 
 FltkBackend::FltkBackend() {
