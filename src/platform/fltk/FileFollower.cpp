@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -39,6 +40,7 @@ FileFollower::~FileFollower() {
 
 void FileFollower::Follow(const std::string& path) {
   StopWatching();
+  path_ = path;
   if (path.empty()) return;
   if (inotify_ < 0) {
     inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -48,17 +50,38 @@ void FileFollower::Follow(const std::string& path) {
     }
     Fl::add_fd(inotify_, FL_READ, Readable, this);
   }
-  const std::filesystem::path file(path);
-  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-  name_ = file.filename().string();
-  watch_ = inotify_add_watch(inotify_, folder.c_str(), ChangeDone | ChangeBegun | IN_ONLYDIR);
-  if (watch_ < 0) Warn("cannot follow the folder " + folder);
+  file_ = WatchFolderOf(path);
+  WatchTarget();
+}
+
+// Through any chain of links to the file at its end; where the path is no link, that is the
+// file itself, in the folder watched already (inotify watches a folder once, whatever the
+// path it is named by).
+void FileFollower::WatchTarget() {
+  const Watch before = std::exchange(target_, Watch());
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path_, error);
+  if (!error) target_ = WatchFolderOf(target.string());
+  if (before.folder >= 0 && before.folder != target_.folder && before.folder != file_.folder) {
+    inotify_rm_watch(inotify_, before.folder);
+  }
+}
+
+FileFollower::Watch FileFollower::WatchFolderOf(const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+  const int watch = inotify_add_watch(inotify_, folder.c_str(), ChangeDone | ChangeBegun | IN_ONLYDIR);
+  if (watch < 0) Warn("cannot follow the folder " + folder);
+  return {watch, path.filename().string()};
 }
 
 void FileFollower::StopWatching() {
   Fl::remove_timeout(Settled, this);
-  if (watch_ >= 0) inotify_rm_watch(inotify_, watch_);
-  watch_ = -1;
+  // Where both are one folder, the second removal fails and does no harm.
+  for (const Watch& watch : {file_, target_}) {
+    if (watch.folder >= 0) inotify_rm_watch(inotify_, watch.folder);
+  }
+  file_ = target_ = {};
 }
 
 void FileFollower::Readable(int, void* follower) { static_cast<FileFollower*>(follower)->TakeEvents(); }
@@ -68,20 +91,26 @@ void FileFollower::Settled(void* follower) { static_cast<FileFollower*>(follower
 void FileFollower::TakeEvents() {
   bool done = false;
   bool begun = false;
+  bool madeAnew = false;  // the path's own entry: it may now be another link, or none
   alignas(inotify_event) char buffer[4096];
   ssize_t length;
   while ((length = read(inotify_, buffer, sizeof buffer)) > 0) {
     for (ssize_t offset = 0; offset < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
       offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      const auto names = [event](const Watch& watch) {
+        return event->wd == watch.folder && event->len > 0 && watch.name == event->name;
+      };
       if ((event->mask & IN_Q_OVERFLOW) != 0) {
-        done = done || watch_ >= 0;  // events were lost: the file may have changed among them
-      } else if (event->wd == watch_ && event->len > 0 && name_ == event->name) {
+        done = madeAnew = true;  // events were lost: the file may have changed among them
+      } else if (names(file_) || names(target_)) {
         done = done || (event->mask & ChangeDone) != 0;
         begun = begun || (event->mask & ChangeBegun) != 0;
+        madeAnew = madeAnew || (names(file_) && (event->mask & (IN_CREATE | IN_MOVED_TO)) != 0);
       }
     }
   }
+  if (madeAnew) WatchTarget();
   if (done) {
     Fl::remove_timeout(Settled, this);
     changed_();
