@@ -1,4 +1,3 @@
-#include <FL/Fl.H>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,47 +52,21 @@ TEST(DroppedFiles, TextThatNamesNoLocalFileGivesNothing) {
   for (const std::string& text : cases) EXPECT_EQ(FirstDroppedFile(text), "") << text;
 }
 
-// Drops taken as the window takes them, and the turns of FLTK's loop that hand them over.
-class DropHandOverTest : public testing::Test {
- protected:
-  void NextTurnOfTheLoop() { Fl::wait(0); }
-
-  std::vector<std::string> handedOver_;
-  DropHandOver drops_{[this](const std::string& path) { handedOver_.push_back(path); }};
-};
-
-TEST_F(DropHandOverTest, HandsTheFileOverInTheNextTurnOfTheLoopOnce) {
-  drops_.Take("file:///tmp/a.txt\r\n");
-  EXPECT_TRUE(handedOver_.empty()) << "handed over during the drop";
-  NextTurnOfTheLoop();
-  NextTurnOfTheLoop();
-  EXPECT_EQ(handedOver_, std::vector<std::string>{"/tmp/a.txt"});
+TEST(PendingDrop, HandsTheFileOfTheLaterOfTwoDropsOverOnce) {
+  PendingDrop drop;
+  drop.Take("file:///tmp/a.txt\r\n");
+  drop.Take("file:///tmp/b.txt\r\n");
+  EXPECT_EQ(drop.HandOver(), "/tmp/b.txt");
+  EXPECT_EQ(drop.HandOver(), "");
 }
 
-TEST_F(DropHandOverTest, OfTwoDropsInOneTurnTheLaterCounts) {
-  drops_.Take("file:///tmp/a.txt\r\n");
-  drops_.Take("file:///tmp/b.txt\r\n");
-  NextTurnOfTheLoop();
-  NextTurnOfTheLoop();
-  EXPECT_EQ(handedOver_, std::vector<std::string>{"/tmp/b.txt"});
-}
-
-TEST_F(DropHandOverTest, ADropThatNamesNoFileChangesNothing) {
-  drops_.Take("file:///tmp/a.txt\r\n");
-  drops_.Take("some dragged words");
-  NextTurnOfTheLoop();
-  drops_.Take("https://example.org/times.txt\r\n");
-  NextTurnOfTheLoop();
-  EXPECT_EQ(handedOver_, std::vector<std::string>{"/tmp/a.txt"});
-}
-
-TEST_F(DropHandOverTest, ADropNotYetHandedOverGoesWithTheWindow) {
-  {
-    DropHandOver gone([this](const std::string& path) { handedOver_.push_back(path); });
-    gone.Take("file:///tmp/a.txt\r\n");
-  }
-  NextTurnOfTheLoop();
-  EXPECT_TRUE(handedOver_.empty());
+TEST(PendingDrop, ADropThatNamesNoFileChangesNothing) {
+  PendingDrop drop;
+  drop.Take("file:///tmp/a.txt\r\n");
+  drop.Take("some dragged words");
+  EXPECT_EQ(drop.HandOver(), "/tmp/a.txt");
+  drop.Take("https://example.org/times.txt\r\n");
+  EXPECT_EQ(drop.HandOver(), "");
 }
 
 }  // namespace

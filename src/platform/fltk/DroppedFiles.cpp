@@ -1,6 +1,5 @@
 #include "platform/fltk/DroppedFiles.h"
 
-#include <FL/Fl.H>
 #include <strings.h>
 #include <unistd.h>
 
@@ -74,18 +73,7 @@ std::string FirstDroppedFile(const std::string& text) {
   return std::string();
 }
 
-DropHandOver::DropHandOver(std::function<void(const std::string& path)> handOver) : handOver_(std::move(handOver)) {}
-
-DropHandOver::~DropHandOver() { Fl::remove_timeout(HandOver, this); }
-
-void DropHandOver::Take(const std::string& text) {
+void PendingDrop::Take(const std::string& text) {
   std::string path = FirstDroppedFile(text);
-  if (path.empty()) return;
-  path_ = std::move(path);
-  if (!Fl::has_timeout(HandOver, this)) Fl::add_timeout(0, HandOver, this);
-}
-
-void DropHandOver::HandOver(void* self) {
-  DropHandOver& drops = *static_cast<DropHandOver*>(self);
-  drops.handOver_(std::exchange(drops.path_, std::string()));
+  if (!path.empty()) path_ = std::move(path);
 }

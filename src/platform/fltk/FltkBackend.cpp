@@ -117,7 +117,7 @@ class FormWindow : public Fl_Window {
         return 1;
       case FL_PASTE:
         if (Fl::event_text() != nullptr) {
-          drops_.Take(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+          drop_.Take(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
         }
         return 1;
       default:
@@ -128,6 +128,13 @@ class FormWindow : public Fl_Window {
   void resize(int x, int y, int width, int height) override {
     Fl_Window::resize(x, y, width, height);
     form_.SizeChanged(width / scale_, height / scale_);
+  }
+
+  // The file of a drop is read after the turn of the loop that took it: a box its reading may
+  // bring up must not keep the program the file came from waiting for the drop to end.
+  void HandOverDrop() {
+    const std::string path = drop_.HandOver();
+    if (!path.empty()) form_.FileDropped(path);
   }
 
   void PictureChanged() {
@@ -180,7 +187,7 @@ class FormWindow : public Fl_Window {
   const int scale_;
   TBitmap blocks_;
   bool blocksStale_ = true;
-  DropHandOver drops_{[this](const std::string& path) { form_.FileDropped(path); }};
+  PendingDrop drop_;
 };
 
 FltkBackend::FltkBackend() {
@@ -215,7 +222,10 @@ void FltkBackend::FollowFile(TForm& form, const std::string& path) {
   follower_->Follow(path);
 }
 
-void FltkBackend::HandleEvents() { Fl::wait(); }
+void FltkBackend::HandleEvents() {
+  Fl::wait();
+  if (!Application->QuitRequested()) window_->HandOverDrop();
+}
 
 // The loop runs in this thread alone, and a quit request comes either before it or from the
 // handler of an event, after which Fl::wait returns: there is nothing to wake. (Fl::awake is
