@@ -1,6 +1,7 @@
 #include "platform/fltk/FltkBackend.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
@@ -18,7 +18,7 @@
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
-#include "platform/fltk/ProgramIcon.h"
+#include "platform/fltk/ProgramIconPng.h"
 #include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
 
@@ -46,23 +46,16 @@ bool VisualTakesBitmapPixels() {
 }
 
 void PutPixels(const TBitmap& bitmap, int width, int height) {
-  XImage image{};
-  image.width = bitmap.Width();
-  image.height = bitmap.Height();
-  image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(bitmap.Pixels()));
-  image.byte_order = LSBFirst;
-  image.bitmap_unit = 32;
-  image.bitmap_bit_order = LSBFirst;
-  image.bitmap_pad = 32;
-  image.depth = fl_visual->depth;
-  image.bytes_per_line = bitmap.Width() * 4;
-  image.bits_per_pixel = 32;
-  image.red_mask = 0xFF0000;
-  image.green_mask = 0x00FF00;
-  image.blue_mask = 0x0000FF;
-  XInitImage(&image);
-  XPutImage(fl_display, fl_window, fl_gc, &image, 0, 0, 0, 0, width, height);
+  char* pixels = reinterpret_cast<char*>(const_cast<uint32_t*>(bitmap.Pixels()));
+  XImage* image = XCreateImage(fl_display, fl_visual->visual, fl_visual->depth, ZPixmap, 0, pixels, bitmap.Width(),
+                               bitmap.Height(), 32, bitmap.Width() * 4);
+  // The bitmap's own layout, which Xlib converts where the server keeps its pixels otherwise.
+  image->byte_order = LSBFirst;
+  image->bits_per_pixel = 32;
+  XInitImage(image);
+  XPutImage(fl_display, fl_window, fl_gc, image, 0, 0, 0, 0, width, height);
+  image->data = nullptr;  // the pixels stay the bitmap's
+  XDestroyImage(image);
 }
 
 // Any other visual: let FLTK convert, one line of RGB at a time.
@@ -90,15 +83,15 @@ class FormWindow : public Fl_Window {
   FormWindow(TForm& form, int scale)
       : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
         form_(form),
-        scale_(scale),
-        blocks_(0, 0) {
+        scale_(scale) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     // The application id: desktops match the window to its desktop entry by its class.
     xclass("io.github.lumivor.Lumivor");
     resizable(this);
     size_range(1, 1);
-    icon(ProgramIcon());
+    const Fl_PNG_Image programIcon("lumivor.png", ProgramIconPng, static_cast<int>(ProgramIconPngSize));
+    icon(&programIcon);  // FLTK keeps a copy
     callback(CloseRequested);
     end();
   }
@@ -137,11 +130,6 @@ class FormWindow : public Fl_Window {
     if (!path.empty()) form_.FileDropped(path);
   }
 
-  void PictureChanged() {
-    blocksStale_ = true;
-    redraw();
-  }
-
   void draw() override {
     const TBitmap* bitmap = ShownBitmap();
     int shownWidth = 0;
@@ -167,26 +155,21 @@ class FormWindow : public Fl_Window {
     static_cast<FormWindow*>(widget)->form_.Close();
   }
 
-  // The image's picture, or on a dense screen its blocks at the window's size, made again
-  // when the picture or the window's size has changed. The odd columns and rows at the edge
-  // go on in the chart's grey.
+  // The image's picture, or on a dense screen its blocks at the window's size; the odd
+  // columns and rows at the edge go on in the chart's grey.
   const TBitmap* ShownBitmap() {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
     if (picture == nullptr || scale_ == 1) return picture;
-    if (blocksStale_ || blocks_.Width() != w() || blocks_.Height() != h()) {
-      blocks_.SetWidth(w());
-      blocks_.SetHeight(h());
-      ScalePicture(*picture, scale_, clGray, blocks_);
-      blocksStale_ = false;
-    }
+    blocks_.SetWidth(w());
+    blocks_.SetHeight(h());
+    ScalePicture(*picture, scale_, clGray, blocks_);
     return &blocks_;
   }
 
   TForm& form_;
   const int scale_;
-  TBitmap blocks_;
-  bool blocksStale_ = true;
+  TBitmap blocks_{0, 0};
   PendingDrop drop_;
 };
 
@@ -210,7 +193,7 @@ void FltkBackend::ShowWindow(TForm&) {
   Fl::flush();
 }
 
-void FltkBackend::Repaint(TForm&) { window_->PictureChanged(); }
+void FltkBackend::Repaint(TForm&) { window_->redraw(); }
 
 void FltkBackend::DestroyWindow(TForm&) {
   follower_.reset();
