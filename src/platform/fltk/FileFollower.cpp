@@ -29,41 +29,41 @@ void Warn(const std::string& what) {
 
 }  // namespace
 
-FileFollower::FileFollower(std::function<void()> changed) : changed_(std::move(changed)) {}
+FileFollower::FileFollower(std::function<void()> changed)
+    : changed_(std::move(changed)), inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  if (inotify_ < 0) {
+    Warn("cannot follow files");
+  } else {
+    Fl::add_fd(
+        inotify_, FL_READ, [](int, void* follower) { static_cast<FileFollower*>(follower)->TakeEvents(); }, this);
+  }
+}
 
 FileFollower::~FileFollower() {
-  StopWatching();
+  Follow(std::string());
   if (inotify_ < 0) return;
   Fl::remove_fd(inotify_);
   close(inotify_);
 }
 
 void FileFollower::Follow(const std::string& path) {
-  StopWatching();
+  Fl::remove_timeout(Settled, this);
+  const Watch file = std::exchange(file_, Watch());
+  const Watch target = std::exchange(target_, Watch());
   path_ = path;
-  if (path.empty()) return;
-  if (inotify_ < 0) {
-    inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotify_ < 0) {
-      Warn("cannot follow files");
-      return;
-    }
-    Fl::add_fd(inotify_, FL_READ, Readable, this);
+  if (!path.empty() && inotify_ >= 0) {
+    file_ = WatchFolderOf(path);
+    // Through any chain of links to the file at its end; where the path is no link, that is
+    // the file itself, in the folder just watched.
+    std::error_code error;
+    const std::filesystem::path end = std::filesystem::canonical(path, error);
+    if (!error) target_ = WatchFolderOf(end.string());
   }
-  file_ = WatchFolderOf(path);
-  WatchTarget();
-}
-
-// Through any chain of links to the file at its end; where the path is no link, that is the
-// file itself, in the folder watched already (inotify watches a folder once, whatever the
-// path it is named by).
-void FileFollower::WatchTarget() {
-  const Watch before = std::exchange(target_, Watch());
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path_, error);
-  if (!error) target_ = WatchFolderOf(target.string());
-  if (before.folder >= 0 && before.folder != target_.folder && before.folder != file_.folder) {
-    inotify_rm_watch(inotify_, before.folder);
+  // inotify watches a folder once, whatever path names it: one watched again keeps its watch.
+  for (const Watch& before : {file, target}) {
+    if (before.folder >= 0 && before.folder != file_.folder && before.folder != target_.folder) {
+      inotify_rm_watch(inotify_, before.folder);
+    }
   }
 }
 
@@ -74,17 +74,6 @@ FileFollower::Watch FileFollower::WatchFolderOf(const std::string& file) {
   if (watch < 0) Warn("cannot follow the folder " + folder);
   return {watch, path.filename().string()};
 }
-
-void FileFollower::StopWatching() {
-  Fl::remove_timeout(Settled, this);
-  // Where both are one folder, the second removal fails and does no harm.
-  for (const Watch& watch : {file_, target_}) {
-    if (watch.folder >= 0) inotify_rm_watch(inotify_, watch.folder);
-  }
-  file_ = target_ = {};
-}
-
-void FileFollower::Readable(int, void* follower) { static_cast<FileFollower*>(follower)->TakeEvents(); }
 
 void FileFollower::Settled(void* follower) { static_cast<FileFollower*>(follower)->changed_(); }
 
@@ -102,7 +91,8 @@ void FileFollower::TakeEvents() {
         return event->wd == watch.folder && event->len > 0 && watch.name == event->name;
       };
       if ((event->mask & IN_Q_OVERFLOW) != 0) {
-        done = madeAnew = true;  // events were lost: the file may have changed among them
+        done = done || file_.folder >= 0;  // events were lost: the file or the link may have changed
+        madeAnew = done;
       } else if (names(file_) || names(target_)) {
         done = done || (event->mask & ChangeDone) != 0;
         begun = begun || (event->mask & ChangeBegun) != 0;
@@ -110,7 +100,7 @@ void FileFollower::TakeEvents() {
       }
     }
   }
-  if (madeAnew) WatchTarget();
+  if (madeAnew) Follow(std::string(path_));
   if (done) {
     Fl::remove_timeout(Settled, this);
     changed_();

@@ -26,15 +26,12 @@ class FileFollower {
     std::string name;
   };
 
-  static void Readable(int descriptor, void* follower);
   static void Settled(void* follower);
   Watch WatchFolderOf(const std::string& file);
-  void WatchTarget();
   void TakeEvents();
-  void StopWatching();
 
   std::function<void()> changed_;
-  int inotify_ = -1;
+  int inotify_;
   std::string path_;
   Watch file_;    // the path itself
   Watch target_;  // the file the path leads to: for a symbolic link another, maybe elsewhere
