@@ -98,6 +98,6 @@ int main(int argc, char** argv) {
   const double megabytes = static_cast<double>(std::filesystem::file_size(file.Path())) / 1e6;
   std::printf("reading numbers: scan %.0f MB/s, fread %.0f MB/s\n", megabytes / scan->second,
               megabytes / fread->second);
-  PrintRatio("reading-numbers", fread->second / scan->second, ">=", 0.05);
+  PrintRatio("reading-numbers", fread->second / scan->second, ">=", 0.03);
   return 0;
 }

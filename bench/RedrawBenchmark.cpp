@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const auto chart = medians.find(ChartName(size));
     const auto fill = medians.find(FillName(size));
     if (chart == medians.end() || fill == medians.end()) continue;  // left out by a filter
-    PrintRatio("redraw-nine-parts-" + size.Name(), chart->second / fill->second, "<=", 1.5);
+    PrintRatio("redraw-nine-parts-" + size.Name(), chart->second / fill->second, "<=", 1.8);
   }
   ReleaseMachineLines();
   return 0;

@@ -17,19 +17,13 @@
 
 namespace {
 
-// Handles events until the window has the size and has drawn all it has to draw, then waits
-// until the X server has carried the drawing out. FLTK draws a new or enlarged window only
-// once the server has exposed it.
+// Handles events until the window has the size and, where FLTK waits for that (it draws a
+// new or enlarged window only once the server has exposed it), has been exposed; then draws
+// what is left to draw and waits until the X server has carried the drawing out.
 void WaitUntilShown(Fl_Window& window, int width, int height) {
-  for (;;) {
-    const bool exposed = !Fl_X::i(&window)->wait_for_expose;
-    if (window.w() == width && window.h() == height && exposed && !window.damage()) break;
-    if (exposed && window.damage()) {
-      Fl::flush();
-    } else {
-      Fl::wait();
-    }
-  }
+  while (window.w() != width || window.h() != height) Fl::wait();
+  window.wait_for_expose();
+  Fl::flush();
   XSync(fl_display, False);
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,13 +9,18 @@
 #include <stdexcept>
 #include <thread>
 
-ProgramRun::ProgramRun(const std::vector<std::string>& command) {
+ProgramRun::ProgramRun(const std::vector<std::string>& command, const std::string& standardInput) {
   std::vector<char*> arguments;
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
+    if (!standardInput.empty()) {
+      const int input = open(standardInput.c_str(), O_RDWR);
+      if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(127);
+      close(input);
+    }
     execvp(arguments[0], arguments.data());
     _exit(127);
   }

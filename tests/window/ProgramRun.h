@@ -9,7 +9,9 @@
 
 class ProgramRun {
  public:
-  explicit ProgramRun(const std::vector<std::string>& command);
+  // With `standardInput`, the program's standard input is that file opened for reading and
+  // writing, as the shell's "<>" opens it.
+  explicit ProgramRun(const std::vector<std::string>& command, const std::string& standardInput = "");
   ~ProgramRun();  // kills the program if it still runs
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;

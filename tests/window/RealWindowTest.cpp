@@ -88,7 +88,7 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
   const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
-  display_->Resize(window, 640, 360);  // from the first resize on, the picture may be shared with the server
+  display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), ValgrindPatience));
   display_->Resize(window, 858, 457);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
@@ -113,8 +113,8 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
 // link in bin/: it must find the sample beside the link's target.
 TEST_F(RealWindow, InstalledThroughItsLinkReadsTheSampleBesideItsOwnFile) {
   const std::string root = folder_.Path() + "/root";
-  const std::string install = "DESTDIR=" + root + " " + LUMIVOR_CMAKE + " --install " + LUMIVOR_BUILD_DIR +
-                              " --prefix /usr >/dev/null";
+  const std::string install =
+      "DESTDIR=" + root + " " + LUMIVOR_CMAKE + " --install " + LUMIVOR_BUILD_DIR + " --prefix /usr >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
   ProgramRun run({root + "/usr/bin/lumivor"});
   const Window window = display_->WaitForWindow(MainCaption, Patience);
@@ -139,6 +139,27 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+
+// As "lumivor <> FILE" starts it: the program writes nothing to its standard input as it
+// ends, after the box of a missing data file or after a close request.
+TEST_F(RealWindow, LeavesAStandardInputOpenForWritingEmptyAsItEnds) {
+  const std::string afterBox = expected_.Write("input after the box", "");
+  ProgramRun failing({program_}, afterBox);
+  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  ASSERT_NE(box, 0u) << "no message box";
+  display_->PressEnter(box);
+  EXPECT_EQ(failing.WaitForExit(Patience), 0);
+  EXPECT_EQ(std::filesystem::file_size(afterBox), 0u) << "after the box";
+
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
+  const std::string afterClose = expected_.Write("input after the close", "");
+  ProgramRun closed({program_}, afterClose);
+  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  ASSERT_NE(window, 0u) << "no main window";
+  display_->RequestClose(window);
+  EXPECT_EQ(closed.WaitForExit(Patience), 0);
+  EXPECT_EQ(std::filesystem::file_size(afterClose), 0u) << "after a close request";
+}
 
 TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
   ScratchFolder elsewhere;
@@ -297,26 +318,7 @@ TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
   EXPECT_NEAR(doubleWidth, 2 * width, 8);  // the text's width is the font's at twice the size
 }
 
-// The window shows its first picture through the connection with XPutImage, and from the
-// first resize on through memory shared with the server where the server offers MIT-SHM.
-struct ShowPath {
-  const char* name;
-  std::vector<std::string> serverOptions;
-  int sharedSegments;  // held by the program once its window has been resized
-};
-
-class PictureShownThrough : public RealWindow, public testing::WithParamInterface<ShowPath> {
- protected:
-  void SetUp() override {
-    pathServer_ = std::make_unique<XvfbServer>(GetParam().serverOptions);
-    RealWindow::SetUp();
-  }
-  void TearDown() override { display_.reset(); }  // before its server goes
-
-  std::unique_ptr<XvfbServer> pathServer_;
-};
-
-TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
+TEST_F(RealWindow, ShowsTheReportsChartWhileTheWindowGrowsAndShrinks) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
   ProgramRun run({program_});
   const Window window = display_->WaitForWindow(MainCaption, Patience);
@@ -330,16 +332,13 @@ TEST_P(PictureShownThrough, IsTheReportsChartWhileTheWindowGrowsAndShrinks) {
     if (size.width != 858) display_->Resize(window, size.width, size.height);
     EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(size.width, size.height), Patience))
         << size.width << "x" << size.height;
-    EXPECT_EQ(display_->SharedMemorySegments(window), size.width == 858 ? 0 : GetParam().sharedSegments)
-        << size.width << "x" << size.height;
   }
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
 
-// After a resize the window draws its whole chart, and exposures that came before are
-// already painted over; one that comes later still gets its part drawn.
-TEST_P(PictureShownThrough, IsTheReportsChartAgainOnceAWindowOverItIsGone) {
+// Where another window lay, the server exposes the window, and it draws its chart there again.
+TEST_F(RealWindow, ShowsTheReportsChartAgainOnceAWindowOverItIsGone) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
   ProgramRun run({program_});
   const Window window = display_->WaitForWindow(MainCaption, Patience);
@@ -351,10 +350,5 @@ TEST_P(PictureShownThrough, IsTheReportsChartAgainOnceAWindowOverItIsGone) {
   display_->RequestClose(window);
   EXPECT_EQ(run.WaitForExit(Patience), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(ServerOffersSharedMemoryOrNot, PictureShownThrough,
-                         testing::Values(ShowPath{"SharedMemory", {}, 1},
-                                         ShowPath{"XPutImage", {"-extension", "MIT-SHM"}, 0}),
-                         [](const testing::TestParamInfo<ShowPath>& info) { return info.param.name; });
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XRes.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -99,20 +98,6 @@ Window XDisplay::FindWindow(const std::string& title) {
   return found;
 }
 
-int XDisplay::SharedMemorySegments(Window window) {
-  int typeCount = 0;
-  XResType* types = nullptr;
-  if (!XResQueryClientResources(display_, window, &typeCount, &types)) throw std::runtime_error("no X-Resource");
-  int segments = 0;
-  for (int i = 0; i < typeCount; ++i) {
-    char* name = XGetAtomName(display_, types[i].resource_type);
-    if (name != nullptr && std::string(name) == "ShmSeg") segments = static_cast<int>(types[i].count);
-    XFree(name);
-  }
-  XFree(types);
-  return segments;
-}
-
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;
   PollUntil(seconds, [&] { return (found = FindWindow(title)) != 0; });
@@ -188,10 +173,10 @@ void XDisplay::CoverAndUncover(Window window) {
   XSetWindowAttributes cover{};
   cover.override_redirect = True;
   cover.background_pixel = BlackPixel(display_, DefaultScreen(display_));
-  const Window over = XCreateWindow(display_, attributes.root, x + attributes.width / 4, y + attributes.height / 4,
-                                    static_cast<unsigned>(attributes.width / 2),
-                                    static_cast<unsigned>(attributes.height / 2), 0, CopyFromParent, InputOutput,
-                                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+  const Window over =
+      XCreateWindow(display_, attributes.root, x + attributes.width / 4, y + attributes.height / 4,
+                    static_cast<unsigned>(attributes.width / 2), static_cast<unsigned>(attributes.height / 2), 0,
+                    CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
   XMapRaised(display_, over);
   XSync(display_, False);  // the server paints it black as it maps it
   XDestroyWindow(display_, over);

@@ -8,7 +8,6 @@
 
 #include "Picture.h"
 
-
 class XDisplay {
  public:
   XDisplay();
@@ -42,9 +41,6 @@ class XDisplay {
   // Sets the server's resources, such as "Xft.dpi: 192\n", which the programs started next
   // read; an empty text removes them.
   void SetResources(const std::string& resources);
-
-  // How many MIT-SHM segments the program that made the window has attached to the server.
-  int SharedMemorySegments(Window window);
 
   void Resize(Window window, int width, int height);
   // Lays a black window over the middle of this one and takes it away again, as when another

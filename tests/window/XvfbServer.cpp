@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-XvfbServer::XvfbServer(const std::vector<std::string>& options) {
+XvfbServer::XvfbServer() {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
   const std::string fd = std::to_string(ready[1]);
   // Without -noreset the server resets whenever its last client leaves, between two tests,
   // and refuses the next test's connection while it does.
-  std::vector<std::string> command = {"Xvfb", "-displayfd", fd,    "-screen", "0", "2048x1536x24",
-                                      "-nolisten", "tcp", "-noreset"};
-  command.insert(command.end(), options.begin(), options.end());
+  std::vector<std::string> command = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
+                                      "2048x1536x24", "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> arguments;
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);

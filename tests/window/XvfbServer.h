@@ -6,13 +6,10 @@
 #include <sys/types.h>
 
 #include <string>
-#include <vector>
 
 class XvfbServer {
  public:
-  // `options` go to Xvfb after the usual ones, such as {"-extension", "MIT-SHM"} to refuse
-  // shared memory to every client.
-  explicit XvfbServer(const std::vector<std::string>& options = {});
+  XvfbServer();
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,29 +1,42 @@
 #include "platform/fltk/FltkBackend.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/fltk/DisplayOpening.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
-#include "platform/fltk/ProgramIcon.h"
+#include "platform/fltk/ProgramIconPng.h"
 #include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/WindowTitle.h"
-#include "platform/fltk/XShmPicture.h"
 
 namespace {
+
+void IgnoreWarning(const char*, ...) {}
+
+// The program takes no typed text, but FLTK 1.3 opens an X input method with the display, and
+// in a UTF-8 locale Xlib's own reads the locale's whole compose table, a third of the start.
+// FLTK reads XMODIFIERS as it opens the display: no input method server runs under this name,
+// so the opening of one fails at once. Keys still arrive as key symbols (Enter, Escape).
+void OpenDisplayWithoutInputMethod() {
+  setenv("XMODIFIERS", "@im=lumivor-takes-no-text", 1);
+  const auto warning = Fl::warning;
+  Fl::warning = IgnoreWarning;  // FLTK's word that no input method opened, which is the point
+  fl_open_display();
+  Fl::warning = warning;
+}
 
 // The bitmap's 0x00RRGGBB pixels go to the server as they are when the visual stores them so.
 bool VisualTakesBitmapPixels() {
@@ -33,23 +46,16 @@ bool VisualTakesBitmapPixels() {
 }
 
 void PutPixels(const TBitmap& bitmap, int width, int height) {
-  XImage image{};
-  image.width = bitmap.Width();
-  image.height = bitmap.Height();
-  image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(bitmap.Pixels()));
-  image.byte_order = LSBFirst;
-  image.bitmap_unit = 32;
-  image.bitmap_bit_order = LSBFirst;
-  image.bitmap_pad = 32;
-  image.depth = fl_visual->depth;
-  image.bytes_per_line = bitmap.Width() * 4;
-  image.bits_per_pixel = 32;
-  image.red_mask = 0xFF0000;
-  image.green_mask = 0x00FF00;
-  image.blue_mask = 0x0000FF;
-  XInitImage(&image);
-  XPutImage(fl_display, fl_window, fl_gc, &image, 0, 0, 0, 0, width, height);
+  char* pixels = reinterpret_cast<char*>(const_cast<uint32_t*>(bitmap.Pixels()));
+  XImage* image = XCreateImage(fl_display, fl_visual->visual, fl_visual->depth, ZPixmap, 0, pixels, bitmap.Width(),
+                               bitmap.Height(), 32, bitmap.Width() * 4);
+  // The bitmap's own layout, which Xlib converts where the server keeps its pixels otherwise.
+  image->byte_order = LSBFirst;
+  image->bits_per_pixel = 32;
+  XInitImage(image);
+  XPutImage(fl_display, fl_window, fl_gc, image, 0, 0, 0, 0, width, height);
+  image->data = nullptr;  // the pixels stay the bitmap's
+  XDestroyImage(image);
 }
 
 // Any other visual: let FLTK convert, one line of RGB at a time.
@@ -77,32 +83,17 @@ class FormWindow : public Fl_Window {
   FormWindow(TForm& form, int scale)
       : Fl_Window(form.Left, form.Top, form.ClientWidth() * scale, form.ClientHeight() * scale),
         form_(form),
-        scale_(scale),
-        picture_(VisualTakesBitmapPixels()
-                     ? std::make_shared<XShmPicture>(fl_display, fl_visual->visual, fl_visual->depth)
-                     : nullptr),
-        blocks_(0, 0,
-                picture_ != nullptr && scale > 1 ? std::shared_ptr<TPixelMemory>(picture_)
-                                                 : std::make_shared<THeapPixelMemory>()) {
-    // Whichever bitmap the window shows, the image's picture or on a dense screen its blocks,
-    // lies in the shared segment.
-    if (picture_ != nullptr && scale_ == 1 && form.ClientImage() != nullptr) {
-      form.ClientImage()->SetPixelMemory(picture_);
-    }
+        scale_(scale) {
     copy_label(form.Caption.c_str());
     iconlabel(Application->Title.c_str());
     // The application id: desktops match the window to its desktop entry by its class.
     xclass("io.github.lumivor.Lumivor");
     resizable(this);
     size_range(1, 1);
-    icon(ProgramIcon());
+    const Fl_PNG_Image programIcon("lumivor.png", ProgramIconPng, static_cast<int>(ProgramIconPngSize));
+    icon(&programIcon);  // FLTK keeps a copy
     callback(CloseRequested);
     end();
-    Fl::add_system_handler(TakeNewSize, this);
-  }
-  ~FormWindow() override {
-    Fl::remove_system_handler(TakeNewSize);
-    Fl::remove_timeout(HandOverDrop, this);
   }
 
   // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
@@ -119,7 +110,7 @@ class FormWindow : public Fl_Window {
         return 1;
       case FL_PASTE:
         if (Fl::event_text() != nullptr) {
-          TakeDrop(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+          drop_.Take(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
         }
         return 1;
       default:
@@ -132,9 +123,11 @@ class FormWindow : public Fl_Window {
     form_.SizeChanged(width / scale_, height / scale_);
   }
 
-  void PictureChanged() {
-    blocksStale_ = true;
-    redraw();
+  // The file of a drop is read after the turn of the loop that took it: a box its reading may
+  // bring up must not keep the program the file came from waiting for the drop to end.
+  void HandOverDrop() {
+    const std::string path = drop_.HandOver();
+    if (!path.empty()) form_.FileDropped(path);
   }
 
   void draw() override {
@@ -144,12 +137,8 @@ class FormWindow : public Fl_Window {
     if (bitmap != nullptr) {
       shownWidth = std::min(w(), bitmap->Width());
       shownHeight = std::min(h(), bitmap->Height());
-      if (picture_ != nullptr) {
-        if (picture_->Show(*bitmap, fl_window, fl_gc, shownWidth, shownHeight)) {
-          DropExposuresPaintedOver();
-        } else {
-          PutPixels(*bitmap, shownWidth, shownHeight);
-        }
+      if (VisualTakesBitmapPixels()) {
+        PutPixels(*bitmap, shownWidth, shownHeight);
       } else {
         DrawConverted(*bitmap, shownWidth, shownHeight);
       }
@@ -166,73 +155,26 @@ class FormWindow : public Fl_Window {
     static_cast<FormWindow*>(widget)->form_.Close();
   }
 
-  // FLTK answers every ConfigureNotify of a top-level window with two round trips to the
-  // server, to learn where a window manager's frame put it: a third of the time a resize takes
-  // at the usual sizes. A new size needs neither, since the event carries it; the position,
-  // which the program never reads, stays as FLTK has it, and FLTK takes every move itself.
-  static int TakeNewSize(void* event, void* window) {
-    const XEvent& xevent = *static_cast<const XEvent*>(event);
-    FormWindow& self = *static_cast<FormWindow*>(window);
-    if (xevent.type != ConfigureNotify || !self.shown() || xevent.xconfigure.window != fl_xid(&self)) return 0;
-    const int width = xevent.xconfigure.width;
-    const int height = xevent.xconfigure.height;
-    if (width == self.w() && height == self.h()) return 0;
-    // Fl_Window::resize would send the size back to the server as the program's own wish.
-    self.Fl_Group::resize(self.x(), self.y(), width, height);
-    self.redraw();
-    self.form_.SizeChanged(width / self.scale_, height / self.scale_);
-    return 1;
-  }
-
-  // Show returns once the server has carried the picture out, so when the whole window was
-  // drawn, every exposure the server reported until then is painted over. A resize exposes the
-  // whole window, and the exposure often comes in only after the new chart went out: a third
-  // of the resizes at large sizes put the whole picture twice.
-  void DropExposuresPaintedOver() {
-    if (fl_clip_region() != nullptr) return;  // only the exposed part was drawn
-    XEvent exposure;
-    while (XCheckTypedWindowEvent(fl_display, fl_xid(this), Expose, &exposure)) {
-    }
-  }
-
-  // The image's picture, or on a dense screen its blocks at the window's size, made again
-  // when the picture or the window's size has changed. The odd columns and rows at the edge
-  // go on in the chart's grey.
+  // The image's picture, or on a dense screen its blocks at the window's size; the odd
+  // columns and rows at the edge go on in the chart's grey.
   const TBitmap* ShownBitmap() {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
     if (picture == nullptr || scale_ == 1) return picture;
-    if (blocksStale_ || blocks_.Width() != w() || blocks_.Height() != h()) {
-      blocks_.SetWidth(w());
-      blocks_.SetHeight(h());
-      ScalePicture(*picture, scale_, clGray, blocks_);
-      blocksStale_ = false;
-    }
+    blocks_.SetWidth(w());
+    blocks_.SetHeight(h());
+    ScalePicture(*picture, scale_, clGray, blocks_);
     return &blocks_;
-  }
-
-  // The file is read in the next turn of the loop: a box it may bring up must not keep the
-  // program the file came from waiting for the drop to end.
-  void TakeDrop(const std::string& text) {
-    dropped_ = FirstDroppedFile(text);
-    if (!dropped_.empty()) Fl::add_timeout(0, HandOverDrop, this);
-  }
-  static void HandOverDrop(void* window) {
-    FormWindow& self = *static_cast<FormWindow*>(window);
-    self.form_.FileDropped(std::exchange(self.dropped_, std::string()));
   }
 
   TForm& form_;
   const int scale_;
-  // Null where the visual takes no bitmap pixels as they are.
-  const std::shared_ptr<XShmPicture> picture_;
-  TBitmap blocks_;
-  bool blocksStale_ = true;
-  std::string dropped_;
+  TBitmap blocks_{0, 0};
+  PendingDrop drop_;
 };
 
 FltkBackend::FltkBackend() {
-  OpenDisplay();
+  OpenDisplayWithoutInputMethod();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
 }
@@ -251,7 +193,7 @@ void FltkBackend::ShowWindow(TForm&) {
   Fl::flush();
 }
 
-void FltkBackend::Repaint(TForm&) { window_->PictureChanged(); }
+void FltkBackend::Repaint(TForm&) { window_->redraw(); }
 
 void FltkBackend::DestroyWindow(TForm&) {
   follower_.reset();
@@ -263,6 +205,12 @@ void FltkBackend::FollowFile(TForm& form, const std::string& path) {
   follower_->Follow(path);
 }
 
-void FltkBackend::HandleEvents() { Fl::wait(); }
+void FltkBackend::HandleEvents() {
+  Fl::wait();
+  if (!Application->QuitRequested()) window_->HandOverDrop();
+}
 
-void FltkBackend::Wake() { Fl::awake(); }
+// The loop runs in this thread alone, and a quit request comes either before it or from the
+// handler of an event, after which Fl::wait returns: there is nothing to wake. (Fl::awake is
+// for other threads; without Fl::lock it writes to descriptor 0, the standard input.)
+void FltkBackend::Wake() {}
