@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "ProgramRun.h"
+#include "WindowRun.h"
 #include "WindowTestTexts.h"
 #include "XDisplay.h"
 #include "XvfbServer.h"
@@ -64,8 +64,8 @@ class RealWindow : public testing::Test {
 
 TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
   EXPECT_EQ(display_->OldStyleTitle(window), MainCaption);
@@ -74,8 +74,7 @@ TEST_F(RealWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience));
 
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoError) {
@@ -83,9 +82,10 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
   constexpr double ValgrindPatience = 120;
   const Picture threeParts = ReportChartOf(ThreeParts);
   const Picture twoParts = ReportChartOf(TwoParts);
-  ProgramRun run({"valgrind", "--quiet", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect",
-                  "--error-exitcode=99", std::string("--suppressions=") + LUMIVOR_VALGRIND_SUPPRESSIONS, program_});
-  const Window window = display_->WaitForWindow(MainCaption, ValgrindPatience);
+  WindowRun run(*display_, ValgrindPatience,
+                {"valgrind", "--quiet", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect",
+                 "--error-exitcode=99", std::string("--suppressions=") + LUMIVOR_VALGRIND_SUPPRESSIONS, program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), ValgrindPatience));
   display_->Resize(window, 640, 360);
@@ -95,7 +95,7 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
   for (int reload = 1; reload <= 10; ++reload) {
     if (reload == 5) {  // one that fails, and goes back to the last good schedule
       Rewrite(TenParts);
-      const Window box = display_->WaitForWindow(ErrorCaption, ValgrindPatience);
+      const Window box = run.WaitForWindow(ErrorCaption);
       ASSERT_NE(box, 0u) << "no message box";
       display_->PressEnter(box);
       ASSERT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, ValgrindPatience));
@@ -105,8 +105,7 @@ TEST_F(RealWindow, AWholeRunWithTenReloadsUnderValgrindLosesNoMemoryAndMakesNoEr
     Rewrite(odd ? ThreeParts : TwoParts);
     ASSERT_TRUE(display_->WaitForPicture(window, odd ? threeParts : twoParts, ValgrindPatience)) << reload;
   }
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(ValgrindPatience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 // Installed, the program lies beside its sample in lib/lumivor/ and is started through the
@@ -116,26 +115,24 @@ TEST_F(RealWindow, InstalledThroughItsLinkReadsTheSampleBesideItsOwnFile) {
   const std::string install =
       "DESTDIR=" + root + " " + LUMIVOR_CMAKE + " --install " + LUMIVOR_BUILD_DIR + " --prefix /usr >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
-  ProgramRun run({root + "/usr/bin/lumivor"});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {root + "/usr/bin/lumivor"});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, root + "/usr/lib/lumivor/lumivor.txt"), Patience));
   EXPECT_EQ(display_->InstanceName(window), "io.github.lumivor.Lumivor");
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 class DataErrorBox : public RealWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
   if (GetParam() != nullptr) folder_.Write("lumivor.txt", GetParam());
-  ProgramRun run({program_});
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window box = run.WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
   EXPECT_EQ(display_->OldStyleTitle(box), ErrorCaption);
   EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
-  display_->PressEnter(box);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
@@ -144,50 +141,46 @@ INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr,
 // ends, after the box of a missing data file or after a close request.
 TEST_F(RealWindow, LeavesAStandardInputOpenForWritingEmptyAsItEnds) {
   const std::string afterBox = expected_.Write("input after the box", "");
-  ProgramRun failing({program_}, afterBox);
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  WindowRun failing(*display_, Patience, {program_}, afterBox);
+  const Window box = failing.WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
-  display_->PressEnter(box);
-  EXPECT_EQ(failing.WaitForExit(Patience), 0);
+  EXPECT_EQ(failing.CloseBoxAndEnd(box), 0);
   EXPECT_EQ(std::filesystem::file_size(afterBox), 0u) << "after the box";
 
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
   const std::string afterClose = expected_.Write("input after the close", "");
-  ProgramRun closed({program_}, afterClose);
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun closed(*display_, Patience, {program_}, afterClose);
+  const Window window = closed.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
-  display_->RequestClose(window);
-  EXPECT_EQ(closed.WaitForExit(Patience), 0);
+  EXPECT_EQ(closed.Close(window), 0);
   EXPECT_EQ(std::filesystem::file_size(afterClose), 0u) << "after a close request";
 }
 
 TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
   ScratchFolder elsewhere;
   const std::string data = elsewhere.Write("times.txt", "4 1 7\n2 8 3\n");
-  ProgramRun run({program_, data});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_, data});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, data), Patience));
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(RealWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
   folder_.Write("lumivor.txt", "5 3\n2 6\n");  // beside the program, and not to be read
-  ProgramRun run({program_, folder_.Path() + "/missing.txt"});
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  WindowRun run(*display_, Patience, {program_, folder_.Path() + "/missing.txt"});
+  const Window box = run.WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
   EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
-  display_->PressEnter(box);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
 }
 
 TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGoodChartAfterABadOne) {
   Rewrite(ThreeParts);
   const Picture threeParts = ReportChartOf(ThreeParts);
   const Picture twoParts = ReportChartOf(TwoParts);
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
 
@@ -197,7 +190,7 @@ TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGood
   EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "replaced by a rename";
 
   Replace(TenParts);
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  const Window box = run.WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
   display_->PressEnter(box);
   EXPECT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, Patience));
@@ -207,15 +200,14 @@ TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGood
 
   Rewrite(TwoParts);
   EXPECT_TRUE(display_->WaitForPicture(window, twoParts, Patience)) << "a good file after the bad one";
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
   Rewrite(ThreeParts);
   const Picture threeParts = ReportChartOf(ThreeParts);
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
 
@@ -224,16 +216,15 @@ TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
   EXPECT_EQ(display_->Capture(window), threeParts);
   Replace(TwoParts);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChartOf(TwoParts), Patience));
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(RealWindow, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile) {
   Rewrite(ThreeParts);
   const std::string dropped = folder_.Write("dropped times.txt", TwoParts);
   const Picture threeParts = ReportChartOf(ThreeParts);
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   ASSERT_TRUE(display_->WaitForPicture(window, threeParts, Patience));
 
@@ -245,8 +236,7 @@ TEST_F(RealWindow, AFileDroppedOnTheWindowIsShownAndFollowedInPlaceOfTheDataFile
   EXPECT_TRUE(display_->WaitForPicture(window, threeParts, Patience)) << "the dropped file is not followed";
   Rewrite(TwoParts);  // the file beside the program is followed no more
   EXPECT_FALSE(display_->WaitForPicture(window, ReportChartOf(TwoParts), 1));
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 // The picture with every pixel as a block of two by two, nearest neighbour, on a grey
@@ -274,8 +264,8 @@ class DenseScreen : public RealWindow {
 
 TEST_F(DenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, DoubledOnGrey(ReportChart(858, 457), 1716, 914), Patience));
 
@@ -288,27 +278,26 @@ TEST_F(DenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySi
   ASSERT_EQ(std::system(report.c_str()), 0);
   EXPECT_EQ(ReadPng(png), expected) << "lumivor-report --scale 2 draws another picture";
 
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(DenseScreen, LumivorScaleTakesPrecedenceOverTheScreensResource) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
-  ProgramRun run({"env", "LUMIVOR_SCALE=1", program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {"env", "LUMIVOR_SCALE=1", program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457), Patience));
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
   const auto boxSize = [this](const char* scale) {
-    ProgramRun run({"env", std::string("LUMIVOR_SCALE=") + scale, program_});
-    const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+    WindowRun run(*display_, Patience, {"env", std::string("LUMIVOR_SCALE=") + scale, program_});
+    const Window box = run.WaitForWindow(ErrorCaption);
     const Picture shown = box != 0 ? display_->Capture(box) : Picture{};
-    if (box != 0) display_->PressEnter(box);
-    EXPECT_EQ(run.WaitForExit(Patience), 0);
+    if (box != 0) {
+      EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
+    }
     return std::make_pair(shown.width, shown.height);
   };
   const auto [width, height] = boxSize("1");
@@ -320,8 +309,8 @@ TEST_F(DenseScreen, TheMessageBoxIsTwiceAsLarge) {
 
 TEST_F(RealWindow, ShowsTheReportsChartWhileTheWindowGrowsAndShrinks) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   struct Size {
     int width, height;
@@ -333,22 +322,20 @@ TEST_F(RealWindow, ShowsTheReportsChartWhileTheWindowGrowsAndShrinks) {
     EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(size.width, size.height), Patience))
         << size.width << "x" << size.height;
   }
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 // Where another window lay, the server exposes the window, and it draws its chart there again.
 TEST_F(RealWindow, ShowsTheReportsChartAgainOnceAWindowOverItIsGone) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_.Path() + "/lumivor.txt");
-  ProgramRun run({program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   display_->Resize(window, 1000, 600);
   ASSERT_TRUE(display_->WaitForPicture(window, ReportChart(1000, 600), Patience));
   display_->CoverAndUncover(window);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1000, 600), Patience));
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 }  // namespace

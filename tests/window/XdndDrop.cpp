@@ -62,8 +62,8 @@ bool XDisplay::DropUriList(Window window, const std::string& uriList, double sec
 
   SendMessage(display_, window, atom("XdndEnter"), static_cast<long>(source), XdndVersion << 24,
               static_cast<long>(uriListType), 0, 0);
-  SendMessage(display_, window, atom("XdndPosition"), static_cast<long>(source), 0, (long{x} << 16) | y,
-              CurrentTime, static_cast<long>(copy));
+  SendMessage(display_, window, atom("XdndPosition"), static_cast<long>(source), 0, (long{x} << 16) | y, CurrentTime,
+              static_cast<long>(copy));
   const auto handOver = [&](const XEvent& event) {
     if (event.type != SelectionRequest || event.xselectionrequest.selection != selection) return;
     const XSelectionRequestEvent& request = event.xselectionrequest;

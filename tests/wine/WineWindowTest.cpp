@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
 #include "TestFiles.h"
+#include "WindowRun.h"
 #include "WindowTestTexts.h"
 #include "WineRun.h"
 #include "XDisplay.h"
@@ -59,12 +59,11 @@ class WindowsWindow : public testing::Test {
   }
 
   // The box of bad data comes first, Enter closes it, and the program ends with 0.
-  void ExpectTheDataErrorBoxAndTheEnd(ProgramRun& run) const {
-    const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  void ExpectTheDataErrorBoxAndTheEnd(WindowRun& run) const {
+    const Window box = run.WaitForWindow(ErrorCaption);
     ASSERT_NE(box, 0u) << "no message box";
     EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
-    display_->PressEnter(box);
-    EXPECT_EQ(run.WaitForExit(Patience), 0);
+    EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
   }
 
   ScratchFolder scratch_;
@@ -76,8 +75,8 @@ class WindowsWindow : public testing::Test {
 
 TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_ + "/lumivor.txt");
-  ProgramRun run({"wine", program_});
-  const Window window = display_->WaitForWindow(MainCaption, Patience);
+  WindowRun run(*display_, Patience, {"wine", program_});
+  const Window window = run.WaitForWindow(MainCaption);
   ASSERT_NE(window, 0u) << "no main window";
   const Picture designed = ReportChart(858, 457);
   EXPECT_TRUE(display_->WaitForPicture(window, designed, Patience)) << "not the report's chart at 858 x 457";
@@ -87,15 +86,14 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience))
       << "not the report's chart at 640 x 360";
 
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 class WindowsDataErrorBox : public WindowsWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WindowsDataErrorBox, ComesBeforeAnyMainWindowClosesWithEnterAndTheProgramEnds) {
   if (GetParam() != nullptr) scratch_.Write("Мой Lumivor/lumivor.txt", GetParam());
-  ProgramRun run({"wine", program_});
+  WindowRun run(*display_, Patience, {"wine", program_});
   ExpectTheDataErrorBoxAndTheEnd(run);
 }
 
@@ -107,16 +105,15 @@ TEST_F(WindowsWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
   std::filesystem::create_directory(scratch_.Path() + "/Мои данные");
   const std::string data = scratch_.Write("Мои данные/времена деталей.txt", ThreeParts);
   const Picture expected = ReportChart(858, 457, data);
-  ProgramRun run({"wine", program_, WindowsPath(data)});
+  WindowRun run(*display_, Patience, {"wine", program_, WindowsPath(data)});
   const Window window = WaitForChart(expected);
   ASSERT_NE(window, 0u) << "no main window with the file's chart";
-  display_->RequestClose(window);
-  EXPECT_EQ(run.WaitForExit(Patience), 0);
+  EXPECT_EQ(run.Close(window), 0);
 }
 
 TEST_F(WindowsWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
   Rewrite(TwoParts);  // beside the program, and not to be read
-  ProgramRun run({"wine", program_, WindowsPath(folder_ + "/нет такого.txt")});
+  WindowRun run(*display_, Patience, {"wine", program_, WindowsPath(folder_ + "/нет такого.txt")});
   ExpectTheDataErrorBoxAndTheEnd(run);
 }
 
@@ -128,18 +125,18 @@ class WindowsFollowing : public WindowsWindow {
     Rewrite(ThreeParts);
     threeParts_ = ReportChartOf(ThreeParts);
     twoParts_ = ReportChartOf(TwoParts);
-    run_ = std::make_unique<ProgramRun>(std::vector<std::string>{"wine", program_});
+    run_ = std::make_unique<WindowRun>(*display_, Patience, std::vector<std::string>{"wine", program_});
     window_ = WaitForChart(threeParts_);
     ASSERT_NE(window_, 0u) << "no main window with the file's chart";
   }
   void TearDown() override {
-    if (window_ == 0) return;
-    display_->RequestClose(window_);
-    EXPECT_EQ(run_->WaitForExit(Patience), 0);
+    if (window_ != 0) {
+      EXPECT_EQ(run_->Close(window_), 0);
+    }
   }
 
   Picture threeParts_, twoParts_;
-  std::unique_ptr<ProgramRun> run_;
+  std::unique_ptr<WindowRun> run_;
   Window window_ = 0;
 };
 
@@ -150,7 +147,7 @@ TEST_F(WindowsFollowing, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLa
   EXPECT_TRUE(display_->WaitForPicture(window_, threeParts_, Patience)) << "replaced by a rename";
 
   Replace(TenParts);
-  const Window box = display_->WaitForWindow(ErrorCaption, Patience);
+  const Window box = run_->WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
   display_->PressEnter(box);
   EXPECT_TRUE(display_->WaitUntilNoWindow(ErrorCaption, Patience));

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/FileSettling.h"
+
 namespace {
 
 // A change is over when the file's writer has closed it, or when another file has been
@@ -18,10 +20,6 @@ namespace {
 constexpr uint32_t ChangeDone = IN_CLOSE_WRITE | IN_MOVED_TO;
 // A change under way: the file is being written, or has just been created and not yet filled.
 constexpr uint32_t ChangeBegun = IN_MODIFY | IN_CREATE;
-// A writer that keeps the file open is waited for no longer than this before the file is
-// read anyway, so that every change shows within half a second.
-constexpr double SettleSeconds = 0.25;
-
 void Warn(const std::string& what) {
   std::fprintf(stderr, "lumivor: %s: %s; the chart is not redrawn when the file changes\n", what.c_str(),
                std::strerror(errno));
@@ -105,6 +103,6 @@ void FileFollower::TakeEvents() {
     Fl::remove_timeout(Settled, this);
     changed_();
   } else if (begun && !Fl::has_timeout(Settled, this)) {
-    Fl::add_timeout(SettleSeconds, Settled, this);
+    Fl::add_timeout(FileSettleMilliseconds / 1000.0, Settled, this);
   }
 }

@@ -15,6 +15,7 @@
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/UncoveredStrips.h"
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/MessageDialog.h"
@@ -132,11 +133,11 @@ class FormWindow : public Fl_Window {
 
   void draw() override {
     const TBitmap* bitmap = ShownBitmap();
-    int shownWidth = 0;
-    int shownHeight = 0;
-    if (bitmap != nullptr) {
-      shownWidth = std::min(w(), bitmap->Width());
-      shownHeight = std::min(h(), bitmap->Height());
+    const int pictureWidth = bitmap != nullptr ? bitmap->Width() : 0;
+    const int pictureHeight = bitmap != nullptr ? bitmap->Height() : 0;
+    if (pictureWidth > 0 && pictureHeight > 0) {
+      const int shownWidth = std::min(w(), pictureWidth);
+      const int shownHeight = std::min(h(), pictureHeight);
       if (VisualTakesBitmapPixels()) {
         PutPixels(*bitmap, shownWidth, shownHeight);
       } else {
@@ -144,8 +145,9 @@ class FormWindow : public Fl_Window {
       }
     }
     fl_color(FL_BACKGROUND_COLOR);
-    if (shownWidth < w()) fl_rectf(shownWidth, 0, w() - shownWidth, h());
-    if (shownHeight < h()) fl_rectf(0, shownHeight, shownWidth, h() - shownHeight);
+    for (const TRect& strip : UncoveredStrips(w(), h(), pictureWidth, pictureHeight)) {
+      fl_rectf(strip.Left, strip.Top, strip.Right - strip.Left, strip.Bottom - strip.Top);
+    }
   }
 
  private:
