@@ -21,8 +21,8 @@ const char* const ProgramUsage =
     "is not set, K is the X resource Xft.dpi over 96. On Windows the system scales the window\n"
     "as it scales every program that leaves scaling to it.\n"
     "\n"
-    "Exit status: 0, also when the data are bad (a box says why); 2 when the command line is\n"
-    "wrong.\n";
+    "Exit status: 0, also when the data are bad (a box says why); 1 when there is no display\n"
+    "to open the window on; 2 when the command line is wrong.\n";
 
 namespace {
 
