@@ -166,6 +166,25 @@ TEST_F(RealWindow, ShowsTheChartOfTheFileNamedOnItsCommandLine) {
   EXPECT_EQ(run.Close(window), 0);
 }
 
+// A save with fewer times than the sample's draws what a fresh start on it draws: the parts
+// that lost their times are left out, not drawn with the times they had.
+TEST_F(RealWindow, AFileNamedOnItsCommandLineSavedWithFewerTimesShowsTheChartOfAFreshStart) {
+  ScratchFolder elsewhere;
+  const std::string data = elsewhere.Write("times.txt", "");
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, data, std::filesystem::copy_options::overwrite_existing);
+  WindowRun run(*display_, Patience, {program_, data});
+  const Window window = run.WaitForWindow(MainCaption);
+  ASSERT_NE(window, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, data), Patience));
+
+  for (const char* content : {"5 3 4 3 9\n2 6 4\n", "5 3 4 3 9\n"}) {
+    const Picture expected = ReportChartOf(content);
+    elsewhere.Write("times.txt", content);
+    EXPECT_TRUE(display_->WaitForPicture(window, expected, Patience)) << content;
+  }
+  EXPECT_EQ(run.Close(window), 0);
+}
+
 TEST_F(RealWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndTheProgramEnds) {
   folder_.Write("lumivor.txt", "5 3\n2 6\n");  // beside the program, and not to be read
   WindowRun run(*display_, Patience, {program_, folder_.Path() + "/missing.txt"});
