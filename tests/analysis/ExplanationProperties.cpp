@@ -1,0 +1,84 @@
+#include "ExplanationProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/OrderCheck.h"
+#include "model/Tables.h"
+
+namespace {
+
+std::vector<int> PartsOnLine(int line) {
+  std::vector<int> parts;
+  for (const TOperation* operation = Machines[line].First; operation != nullptr; operation = operation->Next) {
+    parts.push_back(operation->Part);
+  }
+  return parts;
+}
+
+std::vector<int> PartsOf(const TLine& line) {
+  std::vector<int> parts;
+  for (const TTimedOperation& operation : line) parts.push_back(operation.part);
+  return parts;
+}
+
+// The operations the steps started, machine by machine, as the lines hold them.
+void ExpectStepsToStartTheLines(const TExplanation& explanation) {
+  for (int machine = 0; machine < 2; ++machine) {
+    TLine started;
+    for (const TStep& step : explanation.steps) {
+      const TMachineAction& action = step.machines[machine];
+      if (action.kind == TMachineActionKind::Start) started.push_back({action.part, action.start, action.finish});
+    }
+    ASSERT_EQ(started.size(), explanation.program.lines[machine].size());
+    for (std::size_t i = 0; i < started.size(); ++i) {
+      EXPECT_EQ(started[i].start, explanation.program.lines[machine][i].start);
+      EXPECT_EQ(started[i].finish, explanation.program.lines[machine][i].finish);
+    }
+    EXPECT_EQ(PartsOf(started), PartsOf(explanation.program.lines[machine]));
+  }
+}
+
+}  // namespace
+
+void ExpectExplanationProperties(const TExplanation& explanation) {
+  const TTwoMachineSchedule& program = explanation.program;
+  EXPECT_EQ(std::max(program.length, 1), Makespan);
+  for (int machine = 0; machine < 2; ++machine) {
+    EXPECT_EQ(PartsOf(program.lines[machine]), PartsOnLine(machine)) << "machine " << machine + 1;
+    int32_t busy = 0;
+    for (const TTimedOperation& operation : program.lines[machine]) busy += operation.finish - operation.start;
+    EXPECT_EQ(program.idle[machine].total, program.length - busy) << "machine " << machine + 1;
+    for (const TPeriod& period : program.idle[machine].periods) {
+      EXPECT_LT(period.start, period.finish);
+      EXPECT_GE(period.start, 0);
+      EXPECT_LE(period.finish, program.length);
+    }
+  }
+  EXPECT_EQ(explanation.order, PartsOnLine(0));
+  ExpectStepsToStartTheLines(explanation);
+  for (const TWaiting& part : program.waiting) EXPECT_GE(part.time, 0);
+
+  if (explanation.order.empty()) {
+    EXPECT_FALSE(explanation.best.has_value());
+    EXPECT_EQ(explanation.lowerBound, 0);
+    return;
+  }
+  ASSERT_TRUE(explanation.best.has_value());
+  const bool positiveTimes = std::all_of(explanation.order.begin(), explanation.order.end(),
+                                         [](int part) { return Parts[part].Time[0] > 0 && Parts[part].Time[1] > 0; });
+  if (positiveTimes) {
+    EXPECT_EQ(explanation.best->length, Makespan);
+  }
+  EXPECT_LE(explanation.lowerBound, explanation.best->length);
+  EXPECT_LE(explanation.best->length, program.length);
+  EXPECT_EQ(explanation.programOrderIsBest, explanation.best->length == program.length);
+
+  std::vector<int> numbers;
+  for (const int part : explanation.order) numbers.push_back(part + 1);
+  ASSERT_EQ(FindOrderProblem(explanation, numbers).fault, TOrderFault::None);
+  const TOrderCheck check = CheckOrder(explanation, numbers);
+  EXPECT_EQ(check.schedule.length, program.length);
+  EXPECT_EQ(check.best, explanation.programOrderIsBest);
+}
