@@ -43,7 +43,7 @@ class TStepRecorder : public TScheduleObserver {
   void LineReleased(int line, int slot, uint8_t stage) override;
 };
 
-// Listens with `recorder` for as long as it lives, also when the build throws.
+// Makes `observer` the schedule's listener for as long as it lives, also when the build throws.
 class TScheduleListening {
  public:
   explicit TScheduleListening(TScheduleObserver& observer) { SetScheduleObserver(&observer); }

@@ -17,6 +17,14 @@ const char* const ReportUsage =
     "                       line: \"fill L T R B\" (right and bottom excluded),\n"
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
     "                       \"text X Y STRING\" (X Y: the text cell's top-left corner)\n"
+    "      --explain        print how the schedule was found and how good it is:\n"
+    "                       the parts and their groups, the simulation's steps,\n"
+    "                       the order with each part's waiting, each machine's\n"
+    "                       idle time, the lower bound and the best of every order\n"
+    "                       (with --json, adds \"explanation\" to the line)\n"
+    "      --order=P,P,...  the schedule of the scheduled parts taken in this order\n"
+    "                       (part numbers separated by commas) and its figures,\n"
+    "                       beside the program's (with --json, adds \"check\")\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
@@ -29,14 +37,17 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --png, --size and --scale may also be the next argument.\n"
+    "The value of --order, --png, --size and --scale may also be the next argument.\n"
+    "Examples: lumivor-report --explain lumivor.txt\n"
+    "          lumivor-report --order=1,2,3,4,5 lumivor.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
     "--trace prints the empty frame the window shows before it ends, and no PNG file\n"
     "is written.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
-    "the command line is wrong, 3 when PNGFILE cannot be written.\n";
+    "the command line is wrong or --order is no order of the scheduled parts, 3 when\n"
+    "PNGFILE cannot be written.\n";
 
 namespace {
 
@@ -56,6 +67,22 @@ bool ParseSize(const char* text, int& width, int& height) {
   if (text == nullptr || *text++ != 'x') return false;
   text = ParseSide(text, height);
   return text != nullptr && *text == '\0';
+}
+
+// Part numbers separated by commas, each of at most three digits.
+bool ParseOrder(const char* text, std::vector<int>& order) {
+  order.clear();
+  do {
+    int number = 0;
+    const char* digits = text;
+    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+      if (text - digits == 3) return false;
+      number = number * 10 + (*text - '0');
+    }
+    if (text == digits) return false;
+    order.push_back(number);
+  } while (*text++ == ',');
+  return text[-1] == '\0';
 }
 
 ParseOutcome Refuse(std::string& error, const std::string& message) {
@@ -117,6 +144,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       options.json = true;
     } else if (is("--trace")) {
       options.trace = true;
+    } else if (is("--explain")) {
+      options.explain = true;
+    } else if (arguments.IsOptionWithValue("--order", value)) {
+      if (value == nullptr) return Refuse(error, "--order needs part numbers");
+      if (!ParseOrder(value, options.order)) {
+        return Refuse(error,
+                      std::string("bad order: ") + value + " (part numbers separated by commas, such as 2,4,3,5,1)");
+      }
     } else if (arguments.IsOptionWithValue("--size", value)) {
       if (value == nullptr) return Refuse(error, "--size needs WxH");
       if (!ParseSize(value, options.width, options.height)) {
@@ -144,6 +179,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     options.height *= options.scale;
   }
   if (options.json && options.trace) return Refuse(error, "--json and --trace both print to standard output; give one");
+  if (options.trace && (options.explain || !options.order.empty())) {
+    return Refuse(error, "--trace prints the drawing calls alone; give it without --explain and --order");
+  }
   if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
     return Refuse(error, "a PNG needs a size of at least 1x1");
   }

@@ -2,6 +2,7 @@
 // The command line of lumivor-report.
 
 #include <string>
+#include <vector>
 
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
 constexpr int MaxChartSide = 10000;
@@ -12,7 +13,9 @@ constexpr const char* StandardInputName = "-";
 struct ReportOptions {
   bool json = false;
   bool trace = false;
-  int width = 858;  // the image, and so the window's client area, at the designed size
+  bool explain = false;
+  std::vector<int> order;  // the part numbers of --order, as given; empty without it
+  int width = 858;         // the image, and so the window's client area, at the designed size
   int height = 457;
   int scale = 1;  // of a dense screen: the chart drawn at the size over it, each pixel a block
   std::string pngFile;

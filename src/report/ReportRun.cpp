@@ -6,13 +6,18 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "analysis/Explanation.h"
+#include "analysis/OrderCheck.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasTrace.h"
 #include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
+#include "export/ExplanationJson.h"
+#include "export/ExplanationText.h"
 #include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
@@ -56,6 +61,59 @@ bool ReportChart(const ReportOptions& options, bool dataRead) {
   return false;
 }
 
+std::string PartNumbers(const std::vector<int>& slots) {
+  std::string list;
+  for (const int slot : slots) list += (list.empty() ? "" : ",") + std::to_string(slot + 1);
+  return list;
+}
+
+// What makes --order no order of the scheduled parts, in one line.
+std::string OrderProblemLine(const TExplanation& explanation, const TOrderProblem& problem) {
+  const std::string part = "part " + std::to_string(problem.part);
+  const std::string scheduled =
+      explanation.order.empty() ? "no part is scheduled" : "the scheduled parts are " + PartNumbers(explanation.order);
+  switch (problem.fault) {
+    case TOrderFault::NotScheduled:
+      return "--order: " + part + " is not a scheduled part (" + scheduled + ")";
+    case TOrderFault::Repeated:
+      return "--order: " + part + " is given twice";
+    case TOrderFault::Missing:
+      return "--order: " + part + " is missing (" + scheduled + ")";
+    case TOrderFault::None:
+      break;
+  }
+  return "";
+}
+
+// Builds the schedule and prints it, with the explanation and the check of --order as asked;
+// false, with nothing printed, when --order is no order of the scheduled parts.
+bool ReportSchedule(const ReportOptions& options) {
+  if (!options.explain && options.order.empty()) {
+    BuildSchedule();
+    if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
+    return true;
+  }
+  const TExplanation explanation = BuildExplainedSchedule();
+  std::string json;
+  std::string text;
+  if (options.explain) {
+    json += ",\"explanation\":" + ExplanationJson(explanation);
+    text += ExplanationText(explanation, TLanguage::English);
+  }
+  if (!options.order.empty()) {
+    const TOrderProblem problem = FindOrderProblem(explanation, options.order);
+    if (problem.fault != TOrderFault::None) {
+      std::fprintf(stderr, "lumivor-report: %s\n", OrderProblemLine(explanation, problem).c_str());
+      return false;
+    }
+    const TOrderCheck check = CheckOrder(explanation, options.order);
+    json += ",\"check\":" + OrderCheckJson(check);
+    text += (text.empty() ? "" : "\n") + OrderCheckText(explanation, check, TLanguage::English);
+  }
+  std::fputs((options.json ? ScheduleJson(json) + "\n" : text).c_str(), stdout);
+  return true;
+}
+
 // Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
 // at all, is no data file.
 const char* LoadStandardInput() { return StandardInputIsDataFile() ? LoadSourceStream(stdin) : FileNotFoundMessage; }
@@ -87,9 +145,9 @@ int RunReport(int argc, const char* const* argv) {
     } else {
       std::fprintf(stderr, "lumivor-report: %s: %s\n", options.dataFile.c_str(), failure);
     }
-  } else {
-    BuildSchedule();
-    if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
+  } else if (!ReportSchedule(options)) {
+    ReleaseMachineLines();
+    return ExitUsageError;
   }
   // After a failed read the chart is the empty frame that the window shows before it ends.
   const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options, failure == nullptr);

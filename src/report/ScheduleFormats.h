@@ -5,5 +5,6 @@
 #include <string>
 
 std::string ScheduleText();
-std::string ScheduleJson();
+// `moreMembers`, such as ,"explanation":{…}, are added at the end of the object.
+std::string ScheduleJson(const std::string& moreMembers = "");
 std::string FailureJson(const std::string& message);

@@ -28,12 +28,12 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-std::string ScheduleJson() {
+std::string ScheduleJson(const std::string& moreMembers) {
   std::string json = "{\"ok\":true,\"parts\":[";
   for (int slot = 0; slot < PartCapacity; ++slot) json += (slot ? "," : "") + PartJson(slot);
   json += "],\"machines\":[";
   for (int machine = 0; machine < MachineCapacity; ++machine) json += (machine ? "," : "") + MachineJson(machine);
-  return json + "],\"rowCount\":" + Number(RowCount) + ",\"makespan\":" + Number(Makespan) + "}";
+  return json + "],\"rowCount\":" + Number(RowCount) + ",\"makespan\":" + Number(Makespan) + moreMembers + "}";
 }
 
 std::string FailureJson(const std::string& message) { return "{\"ok\":false,\"message\":" + Quoted(message) + "}"; }

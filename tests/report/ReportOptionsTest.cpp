@@ -155,3 +155,52 @@ TEST(ReportOptions, RefusesBadChartOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportOptions, ExplainAndOrderTakeTheirValues) {
+  const std::vector<std::pair<std::vector<const char*>, std::vector<int>>> cases = {
+      {{"--order=3,1,2", "a.txt"}, {3, 1, 2}},
+      {{"--order", "3,1,2", "a.txt"}, {3, 1, 2}},
+      {{"--order", "7", "a.txt"}, {7}},
+      {{"--order=1,1,0", "a.txt"}, {1, 1, 0}},  // a number that is no order is found after the reading
+      {{"--order=2", "--order=4,5", "a.txt"}, {4, 5}},
+  };
+  for (const auto& [arguments, order] : cases) {
+    ReportOptions options;
+    std::string error;
+    ASSERT_EQ(Parse(arguments, options, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(options.order, order) << arguments[0];
+    EXPECT_FALSE(options.explain);
+  }
+  ReportOptions options;
+  std::string error;
+  ASSERT_EQ(Parse({"--explain", "--json", "a.txt"}, options, error), ParseOutcome::Run);
+  EXPECT_TRUE(options.explain);
+  EXPECT_TRUE(options.order.empty());
+}
+
+TEST(ReportOptions, RefusesBadOrders) {
+  const std::vector<std::vector<const char*>> wrong = {
+      {"a.txt", "--order"},
+      {"--order=", "a.txt"},
+      {"--order", "1,", "a.txt"},
+      {"--order", ",1", "a.txt"},
+      {"--order=1,,2", "a.txt"},
+      {"--order=1 2", "a.txt"},
+      {"--order=-1", "a.txt"},
+      {"--order=1000", "a.txt"},
+      {"--order=2;1", "a.txt"},
+      {"--explain", "--trace", "a.txt"},
+      {"--order=1", "--trace", "a.txt"},
+      {"--explain=yes", "a.txt"},
+  };
+  for (const auto& arguments : wrong) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments[0] << " " << arguments[1];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
