@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "canvas/ScaledPicture.h"
 
@@ -13,6 +15,15 @@ const char* const ReportUsage =
     "\n"
     "      --json           print the parts, the machine lines, the row count and\n"
     "                       the makespan as one line of JSON instead of a table\n"
+    "      --tsv            print the schedule as tab-separated text instead, to paste\n"
+    "                       into a spreadsheet: a header row, then per part in\n"
+    "                       machine 1's order its number, its start and finish on\n"
+    "                       machine 1 and on machine 2, and its waiting between\n"
+    "                       them; parts left out last, with empty cells\n"
+    "      --lang=LANG      the language of the TSV header: ru (Russian) or en\n"
+    "                       (English); without it, Russian when the first non-empty\n"
+    "                       of LC_ALL, LC_MESSAGES and LANG is ru or begins with\n"
+    "                       ru_, ru. or ru@ (such as ru_RU.UTF-8), else English\n"
     "      --trace          print the Gantt chart's drawing calls instead, one per\n"
     "                       line: \"fill L T R B\" (right and bottom excluded),\n"
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
@@ -29,7 +40,10 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --png, --size and --scale may also be the next argument.\n"
+    "The value of --png, --size, --scale and --lang may also be the next argument.\n"
+    "\n"
+    "Examples:\n"
+    "  lumivor-report --tsv --lang=en times.txt > schedule.tsv\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
@@ -117,6 +131,12 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       options.json = true;
     } else if (is("--trace")) {
       options.trace = true;
+    } else if (is("--tsv")) {
+      options.tsv = true;
+    } else if (arguments.IsOptionWithValue("--lang", value)) {
+      if (value == nullptr) return Refuse(error, "--lang needs ru or en");
+      options.language = LanguageNamed(value);
+      if (!options.language) return Refuse(error, std::string("bad language: ") + value + " (ru or en)");
     } else if (arguments.IsOptionWithValue("--size", value)) {
       if (value == nullptr) return Refuse(error, "--size needs WxH");
       if (!ParseSize(value, options.width, options.height)) {
@@ -143,7 +163,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     options.width *= options.scale;
     options.height *= options.scale;
   }
-  if (options.json && options.trace) return Refuse(error, "--json and --trace both print to standard output; give one");
+  std::vector<const char*> printers;
+  for (const auto& [given, name] :
+       {std::pair{options.json, "--json"}, {options.trace, "--trace"}, {options.tsv, "--tsv"}}) {
+    if (given) printers.push_back(name);
+  }
+  if (printers.size() > 1) {
+    return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
+  }
   if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
     return Refuse(error, "a PNG needs a size of at least 1x1");
   }

@@ -1,7 +1,10 @@
 #pragma once
 // The command line of lumivor-report.
 
+#include <optional>
 #include <string>
+
+#include "export/Language.h"
 
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
 constexpr int MaxChartSide = 10000;
@@ -12,10 +15,13 @@ constexpr const char* StandardInputName = "-";
 struct ReportOptions {
   bool json = false;
   bool trace = false;
-  int width = 858;  // the image, and so the window's client area, at the designed size
+  bool tsv = false;
+  std::optional<TLanguage> language;  // of the texts for people; the user's when not given
+  int width = 858;                    // the image, and so the window's client area, at the designed size
   int height = 457;
   int scale = 1;  // of a dense screen: the chart drawn at the size over it, each pixel a block
   std::string pngFile;
+  std::string svgFile;
   std::string dataFile;
 };
 

@@ -1,4 +1,4 @@
-// lumivor-report: the schedule of a source data file as text or JSON, and its Gantt chart
+// lumivor-report: the schedule of a source data file as text, JSON or TSV, and its Gantt chart
 // as drawing calls or a PNG picture, computed by the same reader, scheduler and chart as
 // the window. Needs no display and shows no message box.
 
@@ -13,6 +13,9 @@
 #include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
+#include "export/Language.h"
+#include "export/ScheduleRows.h"
+#include "export/ScheduleTsv.h"
 #include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
@@ -56,6 +59,13 @@ bool ReportChart(const ReportOptions& options, bool dataRead) {
   return false;
 }
 
+// The schedule in the form asked for; the TSV's header in the language asked for or the user's.
+std::string ScheduleOutput(const ReportOptions& options) {
+  if (options.json) return ScheduleJson() + "\n";
+  if (options.tsv) return ScheduleTsv(ProgramScheduleRows(), options.language.value_or(UserLanguage()));
+  return ScheduleText();
+}
+
 // Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
 // at all, is no data file.
 const char* LoadStandardInput() { return StandardInputIsDataFile() ? LoadSourceStream(stdin) : FileNotFoundMessage; }
@@ -89,7 +99,7 @@ int RunReport(int argc, const char* const* argv) {
     }
   } else {
     BuildSchedule();
-    if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
+    if (!options.trace) std::fputs(ScheduleOutput(options).c_str(), stdout);
   }
   // After a failed read the chart is the empty frame that the window shows before it ends.
   const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options, failure == nullptr);

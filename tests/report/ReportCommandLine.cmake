@@ -24,6 +24,22 @@ expect_run(0 "Makespan: 26" ${DATA})
 expect_run(1 "^{\"ok\":false,\"message\":\"Файл с исходными данными не найден\"}\n$" --json ${DATA}.absent)
 expect_run(1 "Файл с исходными данными не найден" ${DATA}.absent)
 
+# --tsv: the header in the language of the locale, or of --lang; any other language is refused.
+set(tsv_rows "2\t0\t3\t3\t9\t0\n4\t3\t6\t9\t16\t3\n3\t6\t10\t16\t20\t6\n5\t10\t19\t20\t23\t1\n1\t19\t24\t24\t26\t0\n")
+set(russian_tsv "^Деталь\tСтанок 1: начало\tСтанок 1: конец\tСтанок 2: начало\tСтанок 2: конец\tОжидание\n${tsv_rows}$")
+set(english_tsv "^Part\tMachine 1 start\tMachine 1 finish\tMachine 2 start\tMachine 2 finish\tWaiting\n${tsv_rows}$")
+function(expect_run_in_locale lang status output_pattern)
+  set(saved_report ${REPORT})
+  set(REPORT ${CMAKE_COMMAND} -E env LC_ALL= LC_MESSAGES= LANG=${lang} ${saved_report})
+  expect_run(${status} "${output_pattern}" ${ARGN})
+endfunction()
+expect_run_in_locale(ru_RU.UTF-8 0 "${russian_tsv}" --tsv ${DATA})
+expect_run_in_locale(C 0 "${english_tsv}" --tsv ${DATA})
+expect_run_in_locale(ru_RU.UTF-8 0 "${english_tsv}" --tsv --lang=en ${DATA})
+expect_run_in_locale(C 0 "${russian_tsv}" --tsv --lang ru ${DATA})
+expect_run(2 "^lumivor-report: bad language: de \\(ru or en\\)\n" --lang=de --tsv ${DATA})
+expect_run(2 "--json and --tsv" --json --tsv ${DATA})
+
 # The chart: its drawing calls in the traced format, and its picture at the size asked for.
 set(call "((move|line) -?[0-9]+ -?[0-9]+|text -?[0-9]+ -?[0-9]+ [^\n]+)\n")
 expect_run(0 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 218\n(${call})+$" --trace ${DATA})
