@@ -13,7 +13,9 @@ int Wrapped(int64_t coordinate) { return static_cast<int>(static_cast<uint32_t>(
 }  // namespace
 
 void TCanvas::Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text) const {
-  if (observer_ != nullptr) observer_->CanvasCalled({kind, rect, x, y, text});
+  if (observer_ != nullptr) {
+    observer_->CanvasCalled({kind, rect, x, y, text, penX_, penY_, Brush.Color, Pen.Color, Font.Color});
+  }
 }
 
 void TCanvas::FillRect(const TRect& rect) {

@@ -14,4 +14,4 @@ using TContentWriter = std::function<bool(std::FILE* file, std::string& why)>;
 // Has `write` fill a new file beside `path`, has the system keep it on disk and renames it
 // over `path`. On failure `path` is as it was, nothing is left beside it, and `error` says
 // "cannot write PATH: WHY".
-bool ReplaceFile(const std::string& path, const TContentWriter& write, std::string& error);
+bool WriteFileByReplacing(const std::string& path, const TContentWriter& write, std::string& error);

@@ -29,6 +29,8 @@ const char* const ReportUsage =
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
     "                       \"text X Y STRING\" (X Y: the text cell's top-left corner)\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
+    "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: outside the\n"
+    "                       texts' cells, rendered at its size, it is the PNG\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"
@@ -40,17 +42,19 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --png, --size, --scale and --lang may also be the next argument.\n"
+    "The value of --png, --svg, --size, --scale and --lang may also be the next\n"
+    "argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --tsv --lang=en times.txt > schedule.tsv\n"
+    "  lumivor-report --scale=2 --svg=chart.svg times.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
-    "--trace prints the empty frame the window shows before it ends, and no PNG file\n"
-    "is written.\n"
+    "--trace prints the empty frame the window shows before it ends, and no PNG or\n"
+    "SVG file is written.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
-    "the command line is wrong, 3 when PNGFILE cannot be written.\n";
+    "the command line is wrong, 3 when PNGFILE or SVGFILE cannot be written.\n";
 
 namespace {
 
@@ -154,6 +158,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
       options.pngFile = value;
+    } else if (arguments.IsOptionWithValue("--svg", value)) {
+      if (value == nullptr || *value == '\0') return Refuse(error, "--svg needs a file name");
+      options.svgFile = value;
     } else {
       return Refuse(error, std::string("unknown option: ") + argument);
     }
@@ -171,8 +178,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   if (printers.size() > 1) {
     return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
   }
-  if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
-    return Refuse(error, "a PNG needs a size of at least 1x1");
+  if (options.width == 0 || options.height == 0) {
+    if (!options.pngFile.empty()) return Refuse(error, "a PNG needs a size of at least 1x1");
+    if (!options.svgFile.empty()) return Refuse(error, "an SVG needs a size of at least 1x1");
   }
   return ParseOutcome::Run;
 }

@@ -86,6 +86,34 @@ endif()
 expect_run(0 "Makespan: 26" --png ${PNG_FILE} ${DATA})
 expect_png("0000035a000001c9")
 
+# The SVG is written as the PNG is: under either form of the option, beside the file and then
+# over it, and not at all after bad data or where it cannot be.
+get_filename_component(svg_folder ${png_folder}/../report-svg ABSOLUTE)
+set(svg_file ${svg_folder}/chart.svg)
+file(REMOVE_RECURSE ${svg_folder})
+file(MAKE_DIRECTORY ${svg_folder})
+function(expect_svg width height)
+  file(READ ${svg_file} svg)
+  if(NOT svg MATCHES "^<\\?xml [^\n]*\n<svg [^\n]* width=\"${width}\" height=\"${height}\" .*</svg>\n$")
+    message(FATAL_ERROR "${svg_file} is not an SVG of ${width} x ${height}:\n${svg}")
+  endif()
+endfunction()
+expect_run(0 "Makespan: 26" --svg ${svg_file} ${DATA})
+expect_svg(858 457)
+expect_run(0 "^fill 0 0 640 360\n" --trace --scale=2 --size=1281x721 --svg=${svg_file} ${DATA})
+expect_svg(1281 721)
+expect_run(2 "an SVG needs a size of at least 1x1" --svg ${svg_file} --size 0x5 ${DATA})
+expect_run(2 "--svg needs a file name" ${DATA} --svg)
+expect_run(3 "cannot write /nonexistent/chart.svg" --svg /nonexistent/chart.svg ${DATA})
+file(WRITE ${svg_file} "the picture before")
+expect_run(1 "Файл с исходными данными не найден" --svg ${svg_file} ${DATA}.absent)
+expect_run(3 "cannot write ${svg_folder}/: " --svg ${svg_folder}/ ${DATA})
+file(READ ${svg_file} kept)
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${svg_folder} ${svg_folder}/* ${svg_folder}/.*)
+if(NOT kept STREQUAL "the picture before" OR NOT entries STREQUAL "chart.svg")
+  message(FATAL_ERROR "a failed run changed ${svg_file} or left beside it: ${entries}")
+endif()
+
 # Runs lumivor-report in the scratch folder, standard input from the file after INPUT if
 # given, and checks its status and both its outputs exactly. A run that does not end within
 # a few seconds fails.

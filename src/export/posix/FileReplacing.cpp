@@ -68,7 +68,7 @@ bool WriteAndClose(const TContentWriter& write, std::FILE* file, std::string& wh
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, const TContentWriter& write, std::string& error) {
+bool WriteFileByReplacing(const std::string& path, const TContentWriter& write, std::string& error) {
   const std::string cannot = "cannot write " + path + ": ";
   std::error_code linkError;
   const std::filesystem::path target = FileNamedBy(path, linkError);

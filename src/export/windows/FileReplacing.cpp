@@ -59,7 +59,7 @@ bool WriteAndClose(const TContentWriter& write, HANDLE handle, std::string& why)
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, const TContentWriter& write, std::string& error) {
+bool WriteFileByReplacing(const std::string& path, const TContentWriter& write, std::string& error) {
   const std::wstring target = std::filesystem::u8path(path).wstring();
   std::wstring scratch;
   const HANDLE file = CreateScratchFile(target, scratch);

@@ -26,5 +26,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     why = image.message;
     return false;
   };
-  return ReplaceFile(path, encode, error);
+  return WriteFileByReplacing(path, encode, error);
 }

@@ -115,5 +115,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     why = std::strerror(errno);
     return false;
   };
-  return ReplaceFile(path, copy, error);
+  return WriteFileByReplacing(path, copy, error);
 }
