@@ -51,7 +51,6 @@ class TCanvas {
 
  private:
   void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {}) const;
-  void Plot(int64_t x, int64_t y, TColor color);
   TGlyphFace& Face() const;
 
   TBitmap& bitmap_;

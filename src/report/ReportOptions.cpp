@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "canvas/ScaledPicture.h"
 
@@ -13,6 +15,15 @@ const char* const ReportUsage =
     "\n"
     "      --json           print the parts, the machine lines, the row count and\n"
     "                       the makespan as one line of JSON instead of a table\n"
+    "      --tsv            print the schedule as tab-separated text instead, to paste\n"
+    "                       into a spreadsheet: a header row, then per part in\n"
+    "                       machine 1's order its number, its start and finish on\n"
+    "                       machine 1 and on machine 2, and its waiting between\n"
+    "                       them; parts left out last, with empty cells\n"
+    "      --lang=LANG      the language of the TSV header: ru (Russian) or en\n"
+    "                       (English); without it, Russian when the first non-empty\n"
+    "                       of LC_ALL, LC_MESSAGES and LANG is ru or begins with\n"
+    "                       ru_, ru. or ru@ (such as ru_RU.UTF-8), else English\n"
     "      --trace          print the Gantt chart's drawing calls instead, one per\n"
     "                       line: \"fill L T R B\" (right and bottom excluded),\n"
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
@@ -26,6 +37,8 @@ const char* const ReportUsage =
     "                       (part numbers separated by commas) and its figures,\n"
     "                       beside the program's (with --json, adds \"check\")\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
+    "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: outside the\n"
+    "                       texts' cells, rendered at its size, it is the PNG\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"
@@ -37,17 +50,22 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --order, --png, --size and --scale may also be the next argument.\n"
-    "Examples: lumivor-report --explain lumivor.txt\n"
-    "          lumivor-report --order=1,2,3,4,5 lumivor.txt\n"
+    "The value of --order, --png, --svg, --size, --scale and --lang may also be the next\n"
+    "argument.\n"
+    "\n"
+    "Examples:\n"
+    "  lumivor-report --explain lumivor.txt\n"
+    "  lumivor-report --order=1,2,3,4,5 lumivor.txt\n"
+    "  lumivor-report --tsv --lang=en times.txt > schedule.tsv\n"
+    "  lumivor-report --scale=2 --svg=chart.svg times.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
-    "--trace prints the empty frame the window shows before it ends, and no PNG file\n"
-    "is written.\n"
+    "--trace prints the empty frame the window shows before it ends, and no PNG or\n"
+    "SVG file is written.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
     "the command line is wrong or --order is no order of the scheduled parts, 3 when\n"
-    "PNGFILE cannot be written.\n";
+    "PNGFILE or SVGFILE cannot be written.\n";
 
 namespace {
 
@@ -152,6 +170,12 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
         return Refuse(error,
                       std::string("bad order: ") + value + " (part numbers separated by commas, such as 2,4,3,5,1)");
       }
+    } else if (is("--tsv")) {
+      options.tsv = true;
+    } else if (arguments.IsOptionWithValue("--lang", value)) {
+      if (value == nullptr) return Refuse(error, "--lang needs ru or en");
+      options.language = LanguageNamed(value);
+      if (!options.language) return Refuse(error, std::string("bad language: ") + value + " (ru or en)");
     } else if (arguments.IsOptionWithValue("--size", value)) {
       if (value == nullptr) return Refuse(error, "--size needs WxH");
       if (!ParseSize(value, options.width, options.height)) {
@@ -169,6 +193,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
       options.pngFile = value;
+    } else if (arguments.IsOptionWithValue("--svg", value)) {
+      if (value == nullptr || *value == '\0') return Refuse(error, "--svg needs a file name");
+      options.svgFile = value;
     } else {
       return Refuse(error, std::string("unknown option: ") + argument);
     }
@@ -178,12 +205,23 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     options.width *= options.scale;
     options.height *= options.scale;
   }
-  if (options.json && options.trace) return Refuse(error, "--json and --trace both print to standard output; give one");
+  std::vector<const char*> printers;
+  for (const auto& [given, name] :
+       {std::pair{options.json, "--json"}, {options.trace, "--trace"}, {options.tsv, "--tsv"}}) {
+    if (given) printers.push_back(name);
+  }
+  if (printers.size() > 1) {
+    return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
+  }
   if (options.trace && (options.explain || !options.order.empty())) {
     return Refuse(error, "--trace prints the drawing calls alone; give it without --explain and --order");
   }
-  if (!options.pngFile.empty() && (options.width == 0 || options.height == 0)) {
-    return Refuse(error, "a PNG needs a size of at least 1x1");
+  if (options.tsv && options.explain) {
+    return Refuse(error, "--tsv prints the schedule's table alone; give it without --explain");
+  }
+  if (options.width == 0 || options.height == 0) {
+    if (!options.pngFile.empty()) return Refuse(error, "a PNG needs a size of at least 1x1");
+    if (!options.svgFile.empty()) return Refuse(error, "an SVG needs a size of at least 1x1");
   }
   return ParseOutcome::Run;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The command line of lumivor-report.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "export/Language.h"
 
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
 constexpr int MaxChartSide = 10000;
@@ -15,10 +18,13 @@ struct ReportOptions {
   bool trace = false;
   bool explain = false;
   std::vector<int> order;  // the part numbers of --order, as given; empty without it
-  int width = 858;         // the image, and so the window's client area, at the designed size
+  bool tsv = false;
+  std::optional<TLanguage> language;  // of the texts for people; the user's when not given
+  int width = 858;                    // the image, and so the window's client area, at the designed size
   int height = 457;
   int scale = 1;  // of a dense screen: the chart drawn at the size over it, each pixel a block
   std::string pngFile;
+  std::string svgFile;
   std::string dataFile;
 };
 

@@ -1,10 +1,12 @@
-// lumivor-report: the schedule of a source data file as text or JSON, and its Gantt chart
-// as drawing calls or a PNG picture, computed by the same reader, scheduler and chart as
+// lumivor-report: the schedule of a source data file as text, JSON or TSV, and its Gantt chart
+// as drawing calls, a PNG picture or SVG, computed by the same reader, scheduler and chart as
 // the window. Needs no display and shows no message box.
 
 #include "report/ReportRun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,16 @@
 #include "canvas/Canvas.h"
 #include "canvas/CanvasTrace.h"
 #include "canvas/Colors.h"
+#include "canvas/GlyphFace.h"
 #include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
+#include "export/ChartSvg.h"
 #include "export/ExplanationJson.h"
 #include "export/ExplanationText.h"
+#include "export/FileReplacing.h"
+#include "export/Language.h"
+#include "export/ScheduleRows.h"
+#include "export/ScheduleTsv.h"
 #include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
@@ -33,32 +41,65 @@ constexpr int ExitDataError = 1;
 constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
 
+// Hands every drawing call on to each of its observers.
+class TObserverList : public TCanvasObserver {
+ public:
+  void CanvasCalled(const TCanvasCall& call) override {
+    for (TCanvasObserver* observer : Observers) observer->CanvasCalled(call);
+  }
+  std::vector<TCanvasObserver*> Observers;
+};
+
+// The picture as the window shows it, every pixel a block at a scale above 1.
+bool WriteShownPng(const TBitmap& picture, const ReportOptions& options, std::string& error) {
+  if (options.scale == 1) return WritePng(picture, options.pngFile, error);
+  TBitmap blocks(options.width, options.height);
+  ScalePicture(picture, options.scale, clGray, blocks);
+  return WritePng(blocks, options.pngFile, error);
+}
+
+bool WriteSvg(const TChartSvg& svg, const std::string& path, std::string& error) {
+  const std::string document = svg.Document();
+  const auto copy = [&document](std::FILE* file, std::string& why) {
+    if (std::fwrite(document.data(), 1, document.size(), file) == document.size()) return true;
+    why = std::strerror(errno);
+    return false;
+  };
+  return WriteFileByReplacing(path, copy, error);
+}
+
 // Draws the chart as the window does when its client area has the given size, at the scale
 // given: the image is the client area over the scale; prints the calls with --trace, and
-// writes the picture as the window shows it with --png unless the data were bad, so that a
-// failure leaves the file as it was.
+// writes the picture as the window shows it with --png and --svg unless the data were bad,
+// so that a failure leaves the files as they were.
 bool ReportChart(const ReportOptions& options, bool dataRead) {
   const int width = options.width / options.scale;
   const int height = options.height / options.scale;
   TBitmap picture(width, height);
   TCanvasTrace trace;
-  if (options.trace) picture.Canvas()->SetObserver(&trace);
+  TChartSvg svg(options.width, options.height, options.scale, clGray, DefaultGlyphFace());
+  TObserverList observers;
+  if (options.trace) observers.Observers.push_back(&trace);
+  if (!options.svgFile.empty()) observers.Observers.push_back(&svg);
+  picture.Canvas()->SetObserver(&observers);
   DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
   for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
 
-  if (options.pngFile.empty() || !dataRead) return true;
+  if (!dataRead) return true;
   std::string error;
-  bool written;
-  if (options.scale == 1) {
-    written = WritePng(picture, options.pngFile, error);
-  } else {
-    TBitmap blocks(options.width, options.height);
-    ScalePicture(picture, options.scale, clGray, blocks);
-    written = WritePng(blocks, options.pngFile, error);
+  if ((options.pngFile.empty() || WriteShownPng(picture, options, error)) &&
+      (options.svgFile.empty() || WriteSvg(svg, options.svgFile, error))) {
+    return true;
   }
-  if (written) return true;
   std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());
   return false;
+}
+
+// The program's schedule in the form asked for, the TSV's header in `language`.
+std::string ScheduleOutput(const ReportOptions& options, TLanguage language) {
+  if (options.json) return ScheduleJson() + "\n";
+  if (options.tsv) return ScheduleTsv(ProgramScheduleRows(), language);
+  return ScheduleText();
 }
 
 std::string PartNumbers(const std::vector<int>& slots) {
@@ -88,9 +129,10 @@ std::string OrderProblemLine(const TExplanation& explanation, const TOrderProble
 // Builds the schedule and prints it, with the explanation and the check of --order as asked;
 // false, with nothing printed, when --order is no order of the scheduled parts.
 bool ReportSchedule(const ReportOptions& options) {
+  const TLanguage language = options.language.value_or(UserLanguage());
   if (!options.explain && options.order.empty()) {
     BuildSchedule();
-    if (!options.trace) std::fputs((options.json ? ScheduleJson() + "\n" : ScheduleText()).c_str(), stdout);
+    if (!options.trace) std::fputs(ScheduleOutput(options, language).c_str(), stdout);
     return true;
   }
   const TExplanation explanation = BuildExplainedSchedule();
@@ -98,7 +140,7 @@ bool ReportSchedule(const ReportOptions& options) {
   std::string text;
   if (options.explain) {
     json += ",\"explanation\":" + ExplanationJson(explanation);
-    text += ExplanationText(explanation, TLanguage::English);
+    text += ExplanationText(explanation, language);
   }
   if (!options.order.empty()) {
     const TOrderProblem problem = FindOrderProblem(explanation, options.order);
@@ -107,8 +149,12 @@ bool ReportSchedule(const ReportOptions& options) {
       return false;
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);
+    if (options.tsv) {
+      std::fputs(ScheduleTsv(ScheduleRowsOf(check.schedule, explanation.leftOut), language).c_str(), stdout);
+      return true;
+    }
     json += ",\"check\":" + OrderCheckJson(check);
-    text += (text.empty() ? "" : "\n") + OrderCheckText(explanation, check, TLanguage::English);
+    text += (text.empty() ? "" : "\n") + OrderCheckText(explanation, check, language);
   }
   std::fputs((options.json ? ScheduleJson(json) + "\n" : text).c_str(), stdout);
   return true;
@@ -150,7 +196,8 @@ int RunReport(int argc, const char* const* argv) {
     return ExitUsageError;
   }
   // After a failed read the chart is the empty frame that the window shows before it ends.
-  const bool chartWritten = (!options.trace && options.pngFile.empty()) || ReportChart(options, failure == nullptr);
+  const bool chartWritten = (!options.trace && options.pngFile.empty() && options.svgFile.empty()) ||
+                            ReportChart(options, failure == nullptr);
   ReleaseMachineLines();
   if (failure != nullptr) return ExitDataError;
   return chartWritten ? 0 : ExitOutputError;

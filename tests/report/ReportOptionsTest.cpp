@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,44 @@ TEST(ReportOptions, ScaleMultipliesTheDesignedSizeButNotAGivenOne) {
   }
 }
 
+TEST(ReportOptions, LanguageAndTsvTakeTheirValues) {
+  ReportOptions defaults;
+  std::string error;
+  ASSERT_EQ(Parse({"times.txt"}, defaults, error), ParseOutcome::Run);
+  EXPECT_FALSE(defaults.tsv);
+  EXPECT_EQ(defaults.language, std::nullopt);
+
+  const std::vector<std::pair<std::vector<const char*>, TLanguage>> cases = {
+      {{"--tsv", "--lang=ru", "a.txt"}, TLanguage::Russian},
+      {{"--tsv", "--lang", "en", "a.txt"}, TLanguage::English},
+      {{"--lang", "en", "--lang=ru", "--tsv", "a.txt"}, TLanguage::Russian},  // the last one counts
+  };
+  for (const auto& [arguments, language] : cases) {
+    ReportOptions options;
+    ASSERT_EQ(Parse(arguments, options, error), ParseOutcome::Run) << error;
+    EXPECT_TRUE(options.tsv);
+    EXPECT_EQ(options.language, language) << arguments[1];
+    EXPECT_EQ(options.dataFile, "a.txt");
+  }
+}
+
+// The forms that print to standard output exclude each other; the error names the two given
+// (--tsv with --explain: --tsv's table stands alone, as with --order it holds the given order).
+TEST(ReportOptions, RefusesTwoFormsOnStandardOutput) {
+  const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+      {{"--json", "--trace", "a.txt"}, "--json and --trace"},
+      {{"--tsv", "--json", "a.txt"}, "--json and --tsv"},
+      {{"--trace", "--tsv", "a.txt"}, "--trace and --tsv"},
+      {{"--tsv", "--explain", "a.txt"}, "--tsv prints the schedule's table alone"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error);
+    EXPECT_NE(error.find(named), std::string::npos) << error;
+  }
+}
+
 TEST(ReportOptions, RefusesBadChartOptions) {
   const std::vector<std::vector<const char*>> wrong = {
       {"a.txt", "--size"},
@@ -145,6 +184,10 @@ TEST(ReportOptions, RefusesBadChartOptions) {
       {"--scale", "", "a.txt"},
       {"--scale", "1.5", "a.txt"},
       {"--scale=", "a.txt"},
+      {"--lang=de", "a.txt"},
+      {"--lang", "RU", "a.txt"},
+      {"--lang=", "a.txt"},
+      {"a.txt", "--lang"},
   };
   for (const auto& arguments : wrong) {
     ReportOptions options;

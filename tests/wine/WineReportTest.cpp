@@ -43,12 +43,13 @@ Output LinuxReport(std::vector<std::string> options, const std::string& file) {
 
 class ReportOnWindows : public testing::TestWithParam<std::string> {};
 
-TEST_P(ReportOnWindows, PrintsTheSameJsonAndDrawingCallsAsOnLinux) {
-  for (const std::vector<std::string>& options :
-       std::vector<std::vector<std::string>>{{"--json"}, {"--trace"}, {"--trace", "--size", "30x15"}}) {
+TEST_P(ReportOnWindows, PrintsTheSameJsonTsvAndDrawingCallsAsOnLinux) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"--json"}, {"--tsv", "--lang=en"}, {"--tsv", "--lang=ru"}, {"--trace"}, {"--trace", "--size", "30x15"}}) {
     const Output expected = LinuxReport(options, GetParam());
-    ASSERT_NE(expected.text, "");
-    EXPECT_EQ(WindowsReport(options, GetParam()), expected) << options[0];
+    // With --tsv bad data print nothing on standard output: the exit status tells them.
+    ASSERT_TRUE(!expected.text.empty() || expected.status == 1) << options[0];
+    EXPECT_EQ(WindowsReport(options, GetParam()), expected) << options[0] << " " << options.back();
   }
 }
 
@@ -61,12 +62,16 @@ TEST(ReportFilesOnWindows, ReadsAndWritesFilesInAFolderWithCyrillicLettersAndASp
   std::filesystem::create_directory(folder);
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder + "/lumivor.txt");
   const std::string picture = folder + "/диаграмма.png";
-  EXPECT_EQ(WindowsReport({"--json", "--png", WindowsPath(picture)}, folder + "/lumivor.txt"),
-            LinuxReport({"--json"}, LUMIVOR_SAMPLE_DATA));
+  const std::string svg = folder + "/диаграмма.svg";
+  EXPECT_EQ(
+      WindowsReport({"--json", "--png", WindowsPath(picture), "--svg", WindowsPath(svg)}, folder + "/lumivor.txt"),
+      LinuxReport({"--json"}, LUMIVOR_SAMPLE_DATA));
   EXPECT_TRUE(std::filesystem::exists(picture));
+  EXPECT_TRUE(std::filesystem::exists(svg));
   // A picture that cannot be written: exit status 3, and nothing left beside it.
   EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder + "/нет папки/chart.png")}, folder + "/lumivor.txt").status, 3);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+  EXPECT_EQ(WindowsReport({"--svg", WindowsPath(folder + "/нет папки/chart.svg")}, folder + "/lumivor.txt").status, 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 3);
 }
 
 // The picture is written beside its file under a short name of its own, so that a name as

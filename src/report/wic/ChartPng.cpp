@@ -4,12 +4,16 @@
 // needs the declarations of windows.h before it
 #include <wincodec.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "canvas/Bitmap.h"
+#include "export/FileReplacing.h"
+#include "export/windows/SystemMessage.h"
 #include "report/ChartPng.h"
 
 namespace {
@@ -29,20 +33,6 @@ HRESULT Take(ComObject<Interface>& object, Call call) {
   return result;
 }
 
-std::string SystemMessage(DWORD code) {
-  wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.')) {
-    message.pop_back();
-  }
-  if (message.empty()) return "error " + std::to_string(code);
-  return std::filesystem::path(message).u8string();
-}
-
 // The pixels as rows of blue, green and red bytes, the layout of WIC's 24bppBGR.
 std::vector<BYTE> BgrRows(const TBitmap& bitmap) {
   const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
@@ -55,23 +45,21 @@ std::vector<BYTE> BgrRows(const TBitmap& bitmap) {
   return bgr;
 }
 
-HRESULT Encode(const TBitmap& bitmap, const std::wstring& path) {
+// Encodes the picture into a stream in memory.
+HRESULT Encode(const TBitmap& bitmap, IStream* stream) {
   ComObject<IWICImagingFactory> factory;
-  ComObject<IWICStream> stream;
   ComObject<IWICBitmapEncoder> encoder;
   ComObject<IWICBitmapFrameEncode> frame;
   HRESULT result = Take(factory, [](IWICImagingFactory** raw) {
     return CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                             reinterpret_cast<void**>(raw));
   });
-  if (SUCCEEDED(result)) result = Take(stream, [&](IWICStream** raw) { return factory->CreateStream(raw); });
-  if (SUCCEEDED(result)) result = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE);
   if (SUCCEEDED(result)) {
     result = Take(encoder, [&](IWICBitmapEncoder** raw) {
       return factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, raw);
     });
   }
-  if (SUCCEEDED(result)) result = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache);
+  if (SUCCEEDED(result)) result = encoder->Initialize(stream, WICBitmapEncoderNoCache);
   if (SUCCEEDED(result)) {
     result = Take(frame, [&](IWICBitmapFrameEncode** raw) { return encoder->CreateNewFrame(raw, nullptr); });
   }
@@ -93,42 +81,39 @@ HRESULT Encode(const TBitmap& bitmap, const std::wstring& path) {
   return result;
 }
 
-// A new file in the folder of `path`, made here so that no other program's file of that name
-// is written over; WIC then writes into it. Its name is short, so that a `path` whose name is
-// as long as the system takes can still be replaced.
-std::wstring NewFileBeside(const std::filesystem::path& path) {
-  const std::wstring process = std::to_wstring(GetCurrentProcessId());
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path name = L".lumivor-report-" + process + L"-" + std::to_wstring(attempt);
-    const std::wstring candidate = (path.parent_path() / name).wstring();
-    const HANDLE file =
-        CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      CloseHandle(file);
-      return candidate;
-    }
-    if (GetLastError() != ERROR_FILE_EXISTS) break;
+// The PNG file's bytes, encoded in memory: the file itself is written as every file of the
+// report is.
+HRESULT EncodedPng(const TBitmap& bitmap, std::string& png) {
+  ComObject<IStream> stream;
+  HRESULT result = Take(stream, [](IStream** raw) { return CreateStreamOnHGlobal(nullptr, TRUE, raw); });
+  if (SUCCEEDED(result)) result = Encode(bitmap, stream.get());
+  STATSTG status{};
+  if (SUCCEEDED(result)) result = stream->Stat(&status, STATFLAG_NONAME);
+  HGLOBAL memory = nullptr;
+  if (SUCCEEDED(result)) result = GetHGlobalFromStream(stream.get(), &memory);
+  if (SUCCEEDED(result)) {
+    const char* bytes = static_cast<const char*>(GlobalLock(memory));
+    png.assign(bytes, static_cast<std::size_t>(status.cbSize.QuadPart));
+    GlobalUnlock(memory);
   }
-  return std::wstring();
+  return result;
 }
 
 }  // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
-  const std::wstring target = std::filesystem::u8path(path).wstring();
-  const std::wstring temporary = NewFileBeside(target);
-  if (temporary.empty()) {
-    error = "cannot write " + path + ": " + SystemMessage(GetLastError());
+  std::string png;
+  const HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const HRESULT result = EncodedPng(bitmap, png);
+  if (SUCCEEDED(initialised)) CoUninitialize();
+  if (FAILED(result)) {
+    error = "cannot write " + path + ": " + SystemMessage(static_cast<DWORD>(result));
     return false;
   }
-  const HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  HRESULT result = Encode(bitmap, temporary);
-  if (SUCCEEDED(initialised)) CoUninitialize();
-  if (SUCCEEDED(result) && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    result = HRESULT_FROM_WIN32(GetLastError());
-  }
-  if (SUCCEEDED(result)) return true;
-  DeleteFileW(temporary.c_str());
-  error = "cannot write " + path + ": " + SystemMessage(static_cast<DWORD>(result));
-  return false;
+  const auto copy = [&png](std::FILE* file, std::string& why) {
+    if (std::fwrite(png.data(), 1, png.size(), file) == png.size()) return true;
+    why = std::strerror(errno);
+    return false;
+  };
+  return WriteFileByReplacing(path, copy, error);
 }
