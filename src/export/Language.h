@@ -18,17 +18,3 @@ TLanguage UserLanguage();
 
 // The language a name such as "ru" or "en" stands for; nothing for any other name.
 std::optional<TLanguage> LanguageNamed(const char* name);
-
-// Every text the writers produce, in the order of the rows of the table in Language.cpp.
-enum class TTextId {
-  TsvPart,
-  TsvMachine1Start,
-  TsvMachine1Finish,
-  TsvMachine2Start,
-  TsvMachine2Finish,
-  TsvWaiting,
-  Count
-};
-
-// The text in the language, UTF-8.
-const char* Text(TTextId id, TLanguage language);

@@ -1,5 +1,7 @@
 #include "export/ScheduleTsv.h"
 
+#include "export/Texts.h"
+
 namespace {
 
 // The start's and the finish's cells, empty for an operation that is not there.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/Language.h"
+#include "export/Texts.h"
 
 namespace {
 

@@ -1,10 +1,17 @@
 #pragma once
-// The texts of the schedule's explanation, in every language. Those with % are printf
-// formats; every language's text takes the same values in the same order.
+// Every text the writers produce for people, in every language: the header of the TSV and the
+// explanation's headings, columns and sentences. Those with % are printf formats, and every
+// language's text takes the same values in the same order.
 
 #include "export/Language.h"
 
-enum class TExplanationText {
+enum class TTextId {
+  TsvPart,
+  TsvMachine1Start,
+  TsvMachine1Finish,
+  TsvMachine2Start,
+  TsvMachine2Finish,
+  TsvWaiting,
   PartsHeading,
   ColumnPart,
   ColumnMachine1,
@@ -48,4 +55,5 @@ enum class TExplanationText {
   Count
 };
 
-const char* Text(TExplanationText text, TLanguage language);
+// The text in the language, UTF-8.
+const char* Text(TTextId id, TLanguage language);
