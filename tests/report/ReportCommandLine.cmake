@@ -51,12 +51,17 @@ expect_run(2 "bad size: 858" --size 858 ${DATA})
 expect_run(2 "--json and --trace" --json --trace ${DATA})
 expect_run(3 "cannot write /nonexistent/chart.png" --png /nonexistent/chart.png ${DATA})
 
-# The explanation and the check of an order, on the sample.
+# The explanation and the check of an order, on the sample: in English when asked, and in
+# the locale's language otherwise.
+expect_run_in_locale(ru_RU.UTF-8 0 "^Детали\n.*\nШаги моделирования" --explain ${DATA})
+expect_run_in_locale(C 0 "^Parts\n.*\nThe simulation's steps" --explain ${DATA})
+expect_run_in_locale(ru_RU.UTF-8 0 "^Порядок 1, 2, 3, 4, 5 рядом с порядком программы" --order=1,2,3,4,5 ${DATA})
 expect_run(0 "\n  11    26    nothing waiting +nothing waiting +26 +none; the loop ends\n.*\n  1        24–26       2\n  2        0–3, 23–24  4\n.*Lower bound [^\n]*: 26\n.*reached by 8 of them\n.*  2, 4, 3, 5, 1\n.*The program's order is optimal\\.\n$"
-           --explain ${DATA})
+           --lang=en --explain ${DATA})
 expect_run(0 "^The order 1, 2, 3, 4, 5 beside the program's 2, 4, 3, 5, 1\n.*makespan +28 +26\n.*not optimal: 28 against the best 26\\.\n$"
-           --order 1,2,3,4,5 ${DATA})
-expect_run(0 "\\.\n\nThe order 2, 4, 3, 5, 1 beside [^\n]*\n.*The given order is optimal" --explain --order=2,4,3,5,1 ${DATA})
+           --lang=en --order 1,2,3,4,5 ${DATA})
+expect_run(0 "\\.\n\nThe order 2, 4, 3, 5, 1 beside [^\n]*\n.*The given order is optimal" --lang en --explain --order=2,4,3,5,1
+           ${DATA})
 set(steps_begin "\"steps\":\\[{\"time\":0,\"machines\":\\[{\"machine\":1,\"action\":\"start\",\"part\":2,\"start\":0,\"finish\":3,\"pass\":1},{\"machine\":2,\"action\":\"idle\"}\\],\"timeAfter\":3,\"released\":\\[{\"machine\":1,\"part\":2}\\]}")
 set(figures "\"order\":\\[2,4,3,5,1\\],\"leftOut\":\\[\\],\"idle\":\\[{\"machine\":1,\"periods\":\\[\\[24,26\\]\\],\"total\":2},{\"machine\":2,\"periods\":\\[\\[0,3\\],\\[23,24\\]\\],\"total\":4}\\],\"waiting\":\\[{\"part\":2,\"time\":0},[^]]*\\],\"lowerBound\":26,\"best\":{\"makespan\":26,\"orders\":8,\"first\":\\[\\[2,3,4,5,1\\],[^}]*\\],\"programOrderIsBest\":true}}")
 expect_run(0 "^{\"ok\":true,.*\"makespan\":26,\"explanation\":{${steps_begin},.*\\],${figures}}\n$" --json --explain ${DATA})
