@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReportChart.h"
 #include "TestFiles.h"
 #include "WindowRun.h"
 #include "WindowTestTexts.h"
@@ -36,12 +37,8 @@ class RealWindow : public testing::Test {
 
   // The chart of the data file beside the program, or of `dataFile`, as lumivor-report draws it.
   Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
-    const std::string png = folder_.Path() + "/report.png";
     const std::string data = dataFile.empty() ? folder_.Path() + "/lumivor.txt" : dataFile;
-    const std::string command = std::string(LUMIVOR_REPORT) + " --size " + std::to_string(width) + "x" +
-                                std::to_string(height) + " --png " + png + " " + data + " >/dev/null";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-    return ReadPng(png);
+    return ::ReportChart(data, width, height, folder_.Path() + "/report.png");
   }
   // The chart of a data file holding `content`, at the designed size.
   Picture ReportChartOf(const std::string& content) const {
