@@ -82,20 +82,55 @@ std::string XDisplay::InstanceName(Window window) {
   return name;
 }
 
-Window XDisplay::FindWindow(const std::string& title) {
-  Window found = 0;
+std::vector<Window> XDisplay::Children(Window window) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
-  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-  for (unsigned i = 0; i < count && found == 0; ++i) {
+  std::vector<Window> list;
+  if (XQueryTree(display_, window, &root, &parent, &children, &count) != 0) list.assign(children, children + count);
+  if (children != nullptr) XFree(children);
+  return list;
+}
+
+Window XDisplay::FindWindow(const std::string& title) {
+  const auto viewableWithTitle = [&](Window window) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-        Title(children[i]) == title) {
-      found = children[i];
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
+           Title(window) == title;
+  };
+  for (const Window topLevel : Children(DefaultRootWindow(display_))) {
+    if (viewableWithTitle(topLevel)) return topLevel;
+    for (const Window framed : Children(topLevel)) {
+      if (viewableWithTitle(framed)) return framed;
     }
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return 0;
+}
+
+bool XDisplay::WaitForWindowManager(double seconds) {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto announced = [&] {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const bool present = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         count == 1;
+    if (data != nullptr) XFree(data);
+    return present;
+  };
+  // openbox announces itself before it takes windows, and drops the maps asked of it in
+  // between: a window of the test's own is mapped again until the manager has framed it.
+  const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
+  const bool framed = PollUntil(seconds, [&] {
+    if (!announced()) return false;
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    return IsFramed(probe);
+  });
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return framed;
 }
 
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
@@ -156,6 +191,54 @@ void XDisplay::SetResources(const std::string& resources) {
                     reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
   }
   XSync(display_, False);
+}
+
+bool XDisplay::IsFramed(Window window) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return false;
+  if (children != nullptr) XFree(children);
+  return parent != root;
+}
+
+std::pair<int, int> XDisplay::Size(Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return {0, 0};
+  return {attributes.width, attributes.height};
+}
+
+void XDisplay::SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, messageType, False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = l0;
+  event.xclient.data.l[1] = l1;
+  event.xclient.data.l[2] = l2;
+  event.xclient.data.l[3] = l3;
+  event.xclient.data.l[4] = l4;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display_);
+}
+
+// The source of each request is 2, a pager, which managers obey without asking about focus.
+constexpr long FromAPager = 2;
+
+void XDisplay::AskManagerToResize(Window window, int width, int height) {
+  constexpr long WidthAndHeightGiven = (1 << 10) | (1 << 11);
+  SendToManager(window, "_NET_MOVERESIZE_WINDOW", WidthAndHeightGiven | (FromAPager << 12), 0, 0, width, height);
+}
+
+void XDisplay::AskManagerToMaximize(Window window) {
+  constexpr long Add = 1;
+  SendToManager(window, "_NET_WM_STATE", Add,
+                static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), FromAPager, 0);
+}
+
+void XDisplay::AskManagerToClose(Window window) {
+  SendToManager(window, "_NET_CLOSE_WINDOW", CurrentTime, FromAPager, 0, 0, 0);
 }
 
 void XDisplay::Resize(Window window, int width, int height) {

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Picture.h"
 
@@ -15,7 +17,13 @@ class XDisplay {
   XDisplay(const XDisplay&) = delete;
   XDisplay& operator=(const XDisplay&) = delete;
 
+  // True once a window manager has said it runs (_NET_SUPPORTING_WM_CHECK on the root
+  // window) and frames new windows, waited for at most `seconds`.
+  bool WaitForWindowManager(double seconds);
+
   // The viewable top-level window with this title, or 0 when none appears within `seconds`.
+  // Under a reparenting window manager the top-level window is the frame: then the window
+  // with the title is the frame's child.
   Window WaitForWindow(const std::string& title, double seconds);
   // True once no viewable top-level window has this title, waited for at most `seconds`.
   bool WaitUntilNoWindow(const std::string& title, double seconds);
@@ -42,7 +50,17 @@ class XDisplay {
   // read; an empty text removes them.
   void SetResources(const std::string& resources);
 
+  // True while a window manager holds the window in a frame of its own.
+  bool IsFramed(Window window);
+  // The window's width and height.
+  std::pair<int, int> Size(Window window);
+
   void Resize(Window window, int width, int height);
+  // What a pager or a task bar asks of the window manager, as EWMH says: a new size for the
+  // window, its maximised state, and its close.
+  void AskManagerToResize(Window window, int width, int height);
+  void AskManagerToMaximize(Window window);
+  void AskManagerToClose(Window window);
   // Lays a black window over the middle of this one and takes it away again, as when another
   // program's window passes over it: the window then has to draw what it uncovered.
   void CoverAndUncover(Window window);
@@ -57,6 +75,8 @@ class XDisplay {
  private:
   std::string Title(Window window);
   Window FindWindow(const std::string& title);
+  std::vector<Window> Children(Window window);
+  void SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4);
   std::string DecodedText(Window window, Atom property);
   Display* display_;
 };
