@@ -1,5 +1,5 @@
 // The real window on the desktops users run: framed by a reparenting window manager
-// (openbox on Xvfb).
+// (openbox on Xvfb), and as an Xwayland client of a Wayland compositor (weston).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "OpenboxDesktop.h"
 #include "ReportChart.h"
 #include "TestFiles.h"
+#include "WestonDesktop.h"
 #include "WindowRun.h"
 #include "WindowTestTexts.h"
 #include "XDisplay.h"
@@ -66,7 +67,7 @@ class OnADesktop : public testing::Test {
   std::unique_ptr<XDisplay> display_;
 };
 
-using Desktops = testing::Types<OpenboxDesktop>;
+using Desktops = testing::Types<OpenboxDesktop, WestonDesktop>;
 TYPED_TEST_SUITE(OnADesktop, Desktops);
 
 TYPED_TEST(OnADesktop, ShowsTheChartFramedResizedAndMaximisedAndEndsWhenClosed) {
@@ -87,7 +88,8 @@ TYPED_TEST(OnADesktop, ShowsTheChartFramedResizedAndMaximisedAndEndsWhenClosed) 
   EXPECT_EQ(run.Close(window), 0);
 }
 
-// A size and a close asked of the window manager, as pagers and task bars ask.
+// A size and a close asked of the window manager, as pagers and task bars ask; weston's X
+// window manager takes neither.
 using OnOpenbox = OnADesktop<OpenboxDesktop>;
 
 TEST_F(OnOpenbox, RedrawsTheChartAtTheSizeAPagerAsksForAndEndsWhenAPagerClosesIt) {

@@ -44,3 +44,8 @@ std::optional<int> ProgramRun::WaitForExit(double seconds) {
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
 }
+
+std::optional<int> ProgramRun::Stop(double seconds) {
+  if (!ended_) kill(pid_, SIGTERM);
+  return WaitForExit(seconds);
+}

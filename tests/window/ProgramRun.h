@@ -18,6 +18,8 @@ class ProgramRun {
 
   // The exit status, or nothing if the program has not ended within `seconds`.
   std::optional<int> WaitForExit(double seconds);
+  // Asks the program to end (SIGTERM), as a session ends, then waits as WaitForExit does.
+  std::optional<int> Stop(double seconds);
 
  private:
   pid_t pid_;
