@@ -33,7 +33,7 @@ Section "Lumivor"
   SetOverwrite on
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
-  CreateShortcut "$SMPROGRAMS\Lumivor.lnk" "$INSTDIR\lumivor.exe" "" "$INSTDIR\lumivor.exe" 0 SW_SHOWNORMAL "" "Lumivor"
+  CreateShortcut "$SMPROGRAMS\Lumivor.lnk" "$INSTDIR\lumivor.exe"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Lumivor"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
