@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Picture.h"
+#include "TestFiles.h"
+#include "WindowRun.h"
+#include "WindowTestTexts.h"
+#include "WineRun.h"
+#include "XDisplay.h"
+
+namespace {
+
+constexpr double Patience = 60;  // seconds; an installer under Wine on a loaded machine is slow
+const std::string UninstallKey = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumivor";
+
+// The first line of the output, without its line end ("\r\n" from a Windows program).
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+// A folder of the Wine prefix's user, named by its environment variable, as a Windows path.
+std::string UserFolder(const std::string& variable) {
+  return FirstLine(RunCapturing({"wine", "cmd", "/c", "echo %" + variable + "%"}).text);
+}
+
+std::string LinuxPath(const std::string& windowsPath) {
+  return FirstLine(RunCapturing({"winepath", "-u", windowsPath}).text);
+}
+
+// The values of a registry key as `reg query` prints them: name → "TYPE value"; empty when
+// the key is not there.
+std::map<std::string, std::string> RegistryValues(const std::string& key) {
+  std::map<std::string, std::string> values;
+  const Output output = RunCapturing({"wine", "reg", "query", key});
+  if (output.status != 0) return values;
+  const std::string gap = "    ";
+  size_t start = 0;
+  for (size_t end; (end = output.text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = FirstLine(output.text.substr(start, end - start));
+    if (line.rfind(gap, 0) != 0) continue;  // the key's own name, or an empty line
+    const size_t nameEnd = line.find(gap, gap.size());
+    const size_t typeEnd = line.find(gap, nameEnd + gap.size());
+    if (typeEnd == std::string::npos) continue;
+    values[line.substr(gap.size(), nameEnd - gap.size())] =
+        line.substr(nameEnd + gap.size(), typeEnd - nameEnd - gap.size()) + " " + line.substr(typeEnd + gap.size());
+  }
+  return values;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool WaitUntilGone(const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
+  while (std::filesystem::exists(std::filesystem::u8path(path))) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+// The installer run silently, the installed program, and the uninstaller run as the list of
+// installed apps runs it, in Wine's prefix for this user.
+TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavingNothing) {
+  const std::string installer = WindowsPrograms() + "/../lumivor-setup-" LUMIVOR_VERSION ".exe";
+  const std::string folder = UserFolder("LOCALAPPDATA") + "\\Programs\\Lumivor";
+  const std::string linuxFolder = LinuxPath(folder);
+  const std::string shortcut =
+      LinuxPath(UserFolder("APPDATA") + "\\Microsoft\\Windows\\Start Menu\\Programs") + "/Lumivor.lnk";
+
+  ASSERT_EQ(RunCapturing({"wine", WindowsPath(std::filesystem::canonical(installer)), "/S"}).status, 0);
+  EXPECT_EQ(NamesIn(linuxFolder), (std::vector<std::string>{"README.txt", "Uninstall.exe", "lumivor-report.exe",
+                                                            "lumivor.exe", "lumivor.txt"}));
+  // The link's target is held as the ANSI path the shortcut starts.
+  EXPECT_NE(Contents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
+  const std::map<std::string, std::string> expectedValues = {
+      {"DisplayName", "REG_SZ Lumivor"},
+      {"DisplayVersion", std::string("REG_SZ ") + LUMIVOR_VERSION},
+      {"Publisher", "REG_SZ Lumivor"},
+      {"DisplayIcon", "REG_SZ " + folder + "\\lumivor.exe"},
+      {"InstallLocation", "REG_SZ " + folder},
+      {"UninstallString", "REG_SZ \"" + folder + "\\Uninstall.exe\""},
+      {"QuietUninstallString", "REG_SZ \"" + folder + "\\Uninstall.exe\" /S"},
+      {"NoModify", "REG_DWORD 0x1"},
+      {"NoRepair", "REG_DWORD 0x1"},
+  };
+  EXPECT_EQ(RegistryValues(UninstallKey), expectedValues);
+
+  {
+    ScratchFolder expected;
+    const std::string png = expected.Path() + "/chart.png";
+    ASSERT_EQ(RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--png", WindowsPath(png),
+                            WindowsPath(LUMIVOR_SAMPLE_DATA)})
+                  .status,
+              0);
+    XDisplay display;
+    // Started by wine itself, whose end is the program's end: its file must no longer be in
+    // use when the uninstaller removes it.
+    WindowRun run(display, Patience, {"wine", folder + "\\lumivor.exe"});
+    const Window window = run.WaitForWindow(MainCaption);
+    ASSERT_NE(window, 0u) << "no main window";
+    EXPECT_TRUE(display.WaitForPicture(window, ReadPng(png), Patience)) << "not the sample's chart";
+    EXPECT_EQ(run.Close(window), 0);
+  }
+
+  // Without "_?=DIR", as the list of installed apps runs it, the uninstaller runs from a copy
+  // of itself in the temporary folder, which may remove Uninstall.exe, and is not waited for;
+  // the folder goes last.
+  ASSERT_EQ(RunCapturing({"wine", folder + "\\Uninstall.exe", "/S"}).status, 0);
+  EXPECT_TRUE(WaitUntilGone(linuxFolder)) << "left: " << testing::PrintToString(NamesIn(linuxFolder));
+  EXPECT_FALSE(std::filesystem::exists(shortcut));
+  EXPECT_EQ(RegistryValues(UninstallKey), (std::map<std::string, std::string>{}));
+}
+
+}  // namespace
