@@ -207,19 +207,25 @@ std::pair<int, int> XDisplay::Size(Window window) {
   return {attributes.width, attributes.height};
 }
 
-void XDisplay::SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4) {
+void XDisplay::SendClientMessage(Window destination, long eventMask, Window window, Atom type, long l0, long l1,
+                                 long l2, long l3, long l4) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, messageType, False);
+  event.xclient.message_type = type;
   event.xclient.format = 32;
   event.xclient.data.l[0] = l0;
   event.xclient.data.l[1] = l1;
   event.xclient.data.l[2] = l2;
   event.xclient.data.l[3] = l3;
   event.xclient.data.l[4] = l4;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSendEvent(display_, destination, False, eventMask, &event);
   XFlush(display_);
+}
+
+void XDisplay::SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4) {
+  SendClientMessage(DefaultRootWindow(display_), SubstructureRedirectMask | SubstructureNotifyMask, window,
+                    XInternAtom(display_, messageType, False), l0, l1, l2, l3, l4);
 }
 
 // The source of each request is 2, a pager, which managers obey without asking about focus.

@@ -77,6 +77,10 @@ class XDisplay {
   Window FindWindow(const std::string& title);
   std::vector<Window> Children(Window window);
   void SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4);
+  // A client message of `type` about `window` with its five values, sent to `destination`
+  // for the clients that select `eventMask` there (none: the destination's owner alone).
+  void SendClientMessage(Window destination, long eventMask, Window window, Atom type, long l0, long l1, long l2,
+                         long l3, long l4);
   std::string DecodedText(Window window, Atom property);
   Display* display_;
 };

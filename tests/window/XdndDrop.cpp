@@ -14,21 +14,6 @@ namespace {
 
 constexpr long XdndVersion = 4;
 
-void SendMessage(Display* display, Window target, Atom type, long l0, long l1, long l2, long l3, long l4) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = target;
-  event.xclient.message_type = type;
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = l0;
-  event.xclient.data.l[1] = l1;
-  event.xclient.data.l[2] = l2;
-  event.xclient.data.l[3] = l3;
-  event.xclient.data.l[4] = l4;
-  XSendEvent(display, target, False, NoEventMask, &event);
-  XFlush(display);
-}
-
 // Handles the events that reach the source until `done` says so, or the time is up.
 template <typename Handler>
 bool HandleUntil(Display* display, double seconds, Handler done) {
@@ -60,10 +45,10 @@ bool XDisplay::DropUriList(Window window, const std::string& uriList, double sec
   XGetWindowAttributes(display_, window, &attributes);
   XTranslateCoordinates(display_, window, root, attributes.width / 2, attributes.height / 2, &x, &y, &child);
 
-  SendMessage(display_, window, atom("XdndEnter"), static_cast<long>(source), XdndVersion << 24,
-              static_cast<long>(uriListType), 0, 0);
-  SendMessage(display_, window, atom("XdndPosition"), static_cast<long>(source), 0, (long{x} << 16) | y, CurrentTime,
-              static_cast<long>(copy));
+  SendClientMessage(window, NoEventMask, window, atom("XdndEnter"), static_cast<long>(source), XdndVersion << 24,
+                    static_cast<long>(uriListType), 0, 0);
+  SendClientMessage(window, NoEventMask, window, atom("XdndPosition"), static_cast<long>(source), 0,
+                    (long{x} << 16) | y, CurrentTime, static_cast<long>(copy));
   const auto handOver = [&](const XEvent& event) {
     if (event.type != SelectionRequest || event.xselectionrequest.selection != selection) return;
     const XSelectionRequestEvent& request = event.xselectionrequest;
@@ -87,7 +72,7 @@ bool XDisplay::DropUriList(Window window, const std::string& uriList, double sec
     return true;
   });
   if (dropped && accepted) {
-    SendMessage(display_, window, atom("XdndDrop"), static_cast<long>(source), 0, CurrentTime, 0, 0);
+    SendClientMessage(window, NoEventMask, window, atom("XdndDrop"), static_cast<long>(source), 0, CurrentTime, 0, 0);
     dropped = HandleUntil(display_, seconds, [&](const XEvent& event) {
       handOver(event);
       return event.type == ClientMessage && event.xclient.message_type == finished;
