@@ -70,13 +70,13 @@ void DrawRows(TCanvas& canvas, const ChartScale& scale) {
 
 }  // namespace
 
-void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect) {
+void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect, const TChartColours& colours) {
   picture.SetHeight(height);
   picture.SetWidth(width);
   TCanvas& canvas = *picture.Canvas();
-  canvas.Brush.Color = clGray;
-  canvas.Pen.Color = clWhite;
-  canvas.Font.Color = clFuchsia;
+  canvas.Brush.Color = colours.Background;
+  canvas.Pen.Color = colours.Lines;
+  canvas.Font.Color = colours.Texts;
   canvas.FillRect(clientRect);
 
   const ChartScale scale = ScaleFor(width, height);

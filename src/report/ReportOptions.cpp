@@ -50,8 +50,8 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --order, --png, --svg, --size, --scale and --lang may also be the next\n"
-    "argument.\n"
+    "The value of --order, --png, --svg, --size, --scale, --contrast and --lang may\n"
+    "also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -190,6 +190,11 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
         return Refuse(error, std::string("bad scale: ") + value + " (a whole number from 1 to " +
                                  std::to_string(MaxPictureScale) + ")");
       }
+    } else if (arguments.IsOptionWithValue("--contrast", value)) {
+      if (value == nullptr) return Refuse(error, "--contrast needs high or normal");
+      if (std::strcmp(value, "high") != 0 && std::strcmp(value, "normal") != 0)
+        return Refuse(error, std::string("bad contrast: ") + value + " (high or normal)");
+      options.highContrast = std::strcmp(value, "high") == 0;
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
       options.pngFile = value;

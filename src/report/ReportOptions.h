@@ -22,7 +22,8 @@ struct ReportOptions {
   std::optional<TLanguage> language;  // of the texts for people; the user's when not given
   int width = 858;                    // the image, and so the window's client area, at the designed size
   int height = 457;
-  int scale = 1;  // of a dense screen: the chart drawn at the size over it, each pixel a block
+  int scale = 1;              // of a dense screen: the chart drawn at the size over it, each pixel a block
+  bool highContrast = false;  // the chart in black on white instead of the designed colours
   std::string pngFile;
   std::string svgFile;
   std::string dataFile;

@@ -15,7 +15,6 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasTrace.h"
-#include "canvas/Colors.h"
 #include "canvas/GlyphFace.h"
 #include "canvas/ScaledPicture.h"
 #include "chart/GanttChart.h"
@@ -54,7 +53,7 @@ class TObserverList : public TCanvasObserver {
 bool WriteShownPng(const TBitmap& picture, const ReportOptions& options, std::string& error) {
   if (options.scale == 1) return WritePng(picture, options.pngFile, error);
   TBitmap blocks(options.width, options.height);
-  ScalePicture(picture, options.scale, clGray, blocks);
+  ScalePicture(picture, options.scale, ChartColoursFor(options.highContrast).Background, blocks);
   return WritePng(blocks, options.pngFile, error);
 }
 
@@ -75,14 +74,15 @@ bool WriteSvg(const TChartSvg& svg, const std::string& path, std::string& error)
 bool ReportChart(const ReportOptions& options, bool dataRead) {
   const int width = options.width / options.scale;
   const int height = options.height / options.scale;
+  const TChartColours& colours = ChartColoursFor(options.highContrast);
   TBitmap picture(width, height);
   TCanvasTrace trace;
-  TChartSvg svg(options.width, options.height, options.scale, clGray, DefaultGlyphFace());
+  TChartSvg svg(options.width, options.height, options.scale, colours.Background, DefaultGlyphFace());
   TObserverList observers;
   if (options.trace) observers.Observers.push_back(&trace);
   if (!options.svgFile.empty()) observers.Observers.push_back(&svg);
   picture.Canvas()->SetObserver(&observers);
-  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, colours);
   for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
 
   if (!dataRead) return true;

@@ -4,10 +4,10 @@
 #include "canvas/CanvasTrace.h"
 #include "chart/GanttChart.h"
 
-std::vector<std::string> ChartFixture::Draw(int width, int height) {
+std::vector<std::string> ChartFixture::Draw(int width, int height, const TChartColours& colours) {
   TCanvasTrace trace;
   picture.Canvas()->SetObserver(&trace);
-  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, colours);
   picture.Canvas()->SetObserver(nullptr);
   return trace.Lines;
 }

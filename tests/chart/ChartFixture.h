@@ -8,10 +8,11 @@
 #include "ScheduleFixture.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
+#include "chart/ChartColours.h"
 
 class ChartFixture : public ScheduleFixture {
  protected:
-  std::vector<std::string> Draw(int width, int height);
+  std::vector<std::string> Draw(int width, int height, const TChartColours& colours = DesignedChartColours);
   // Replaces the tables' operations on `line` (parts numbered from 1).
   static void SetLine(int line, const std::vector<ScheduledOperation>& operations);
   TColor PixelAt(int x, int y) const;

@@ -8,8 +8,9 @@ namespace {
 
 class GanttChartPixels : public ChartFixture {
  protected:
-  std::vector<uint32_t> PictureAfterDrawing(int width, int height) {
-    Draw(width, height);
+  std::vector<uint32_t> PictureAfterDrawing(int width, int height,
+                                            const TChartColours& colours = DesignedChartColours) {
+    Draw(width, height, colours);
     return {picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height()};
   }
 };
@@ -53,6 +54,23 @@ TEST_F(GanttChartPixels, RedrawDependsOnlyOnTheSize) {
   PictureAfterDrawing(200, 100);
   EXPECT_EQ(picture.Width(), 200);
   EXPECT_EQ(PictureAfterDrawing(858, 457), first);
+}
+
+// High contrast paints the very pixels the designed colours do, each in its counterpart.
+TEST_F(GanttChartPixels, HighContrastHasTheDesignedGeometryInBlackOnWhite) {
+  Build({{5, 10}, {8, 5}, {3, 3}});
+  const std::vector<uint32_t> designed = PictureAfterDrawing(858, 457);
+  const std::vector<uint32_t> high = PictureAfterDrawing(858, 457, HighContrastChartColours);
+  ASSERT_EQ(high.size(), designed.size());
+  const auto counterpart = [](uint32_t colour) {
+    return colour == clGray ? clWhite : colour == clWhite || colour == clFuchsia ? clBlack : 0xDEADu;
+  };
+  std::size_t texts = 0;
+  for (std::size_t i = 0; i < designed.size(); ++i) {
+    ASSERT_EQ(high[i], counterpart(designed[i])) << "pixel " << i;
+    if (designed[i] == clFuchsia) ++texts;
+  }
+  EXPECT_GT(texts, 0u);
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ TEST_P(ChartSvgRendered, EqualsThePngOutsideTheTexts) {
   ExpectSameOutsideTexts("--size 1281x721 --scale 2", 2);  // with grey edges
 }
 
+TEST_P(ChartSvgRendered, HighContrastIsBlackOnWhiteInBoth) {
+  ExpectSameOutsideTexts("--size 1281x721 --scale 2 --contrast=high", 2);  // with white edges
+  const Picture png = ReadPng(folder_.Path() + "/chart.png");
+  EXPECT_TRUE(std::all_of(png.pixels.begin(), png.pixels.end(),
+                          [](uint32_t pixel) { return pixel == 0x000000 || pixel == 0xFFFFFF; }));
+  EXPECT_EQ(png.pixels.back(), 0xFFFFFFu);  // in the odd edge
+}
+
 INSTANTIATE_TEST_SUITE_P(DataFiles, ChartSvgRendered,
                          testing::Values("5 3 4 3 9\n2 6 4 7 3\n",  // the sample
                                          "7 1 12 30 4 9 2 16 5\n3 8 11 2 40 6 13 1 7\n", "4 0\n0 0\n"));

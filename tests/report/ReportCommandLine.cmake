@@ -96,6 +96,7 @@ expect_png("000006b400000392")  # 1716 x 914
 expect_run(0 "^fill 0 0 640 360\n" --trace --scale 2 --size 1281x721 --png ${PNG_FILE} ${DATA})
 expect_png("00000501000002d1")  # 1281 x 721
 expect_run(2 "bad scale: 9" --scale 9 ${DATA})
+expect_run(2 "bad contrast: low \\(high or normal\\)" --contrast=low ${DATA})
 
 # A failure, of the data or of the writing, leaves an existing picture as it was, and no
 # scratch file beside it.

@@ -103,6 +103,21 @@ TEST(ReportOptions, ChartOptionsTakeTheirValues) {
   EXPECT_EQ(empty.height, 10000);
 }
 
+TEST(ReportOptions, ContrastIsNormalUnlessHighIsAsked) {
+  const std::vector<std::pair<std::vector<const char*>, bool>> cases = {
+      {{"a.txt"}, false},
+      {{"--contrast=high", "a.txt"}, true},
+      {{"--contrast", "high", "a.txt"}, true},
+      {{"--contrast=high", "--contrast=normal", "a.txt"}, false},
+  };
+  for (const auto& [arguments, high] : cases) {
+    ReportOptions options;
+    std::string error;
+    ASSERT_EQ(Parse(arguments, options, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(options.highContrast, high) << arguments[0];
+  }
+}
+
 TEST(ReportOptions, ScaleMultipliesTheDesignedSizeButNotAGivenOne) {
   const std::vector<std::pair<std::vector<const char*>, std::array<int, 3>>> cases = {
       {{"--scale", "2", "a.txt"}, {1716, 914, 2}},
@@ -188,6 +203,9 @@ TEST(ReportOptions, RefusesBadChartOptions) {
       {"--lang", "RU", "a.txt"},
       {"--lang=", "a.txt"},
       {"a.txt", "--lang"},
+      {"--contrast=High", "a.txt"},
+      {"--contrast", "", "a.txt"},
+      {"a.txt", "--contrast"},
   };
   for (const auto& arguments : wrong) {
     ReportOptions options;
