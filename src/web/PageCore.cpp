@@ -109,14 +109,21 @@ EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
 // screen of `scale`: drawn at the size over the scale, each pixel a block, the odd edge in the
 // background's colour. RGBA bytes, row by row.
 EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast) {
+  // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
+  static TBitmap picture(0, 0);
+  static TBitmap blocks(0, 0);
   const TChartColours& colours = ChartColoursFor(highContrast != 0);
-  TBitmap picture(width / scale, height / scale);
-  DrawGanttChart(picture, picture.Width(), picture.Height(), TRect{0, 0, picture.Width(), picture.Height()}, colours);
-  TBitmap blocks(width, height);
-  ScalePicture(picture, scale, colours.Background, blocks);
+  DrawGanttChart(picture, width / scale, height / scale, TRect{0, 0, width / scale, height / scale}, colours);
+  const TBitmap* shown = &picture;
+  if (scale > 1) {
+    blocks.SetWidth(width);
+    blocks.SetHeight(height);
+    ScalePicture(picture, scale, colours.Background, blocks);
+    shown = &blocks;
+  }
   rgba.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
-    const uint32_t rgb = blocks.Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
+    const uint32_t rgb = shown->Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
     rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
   }
   return rgba.data();

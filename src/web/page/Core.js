@@ -25,11 +25,12 @@ class PageCore {
     return this.text('PageReadData');
   }
 
-  // The picture for a client area of width × height device pixels at the scale, as ImageData.
+  // The picture for a client area of width × height device pixels at the scale, as ImageData
+  // over the core's memory: put it at once, before the core's next call.
   chart(width, height, scale, highContrast) {
     const address = this.call('PageDrawChart', width, height, scale, highContrast ? 1 : 0);
     const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
-    return new ImageData(new Uint8ClampedArray(pixels), width, height);
+    return new ImageData(pixels, width, height);
   }
 
   svg(width, height, scale, highContrast) {

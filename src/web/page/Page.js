@@ -44,6 +44,5 @@ LumivorCore().then((module) => {
 
   setLanguage(language);
   data.readTyped();
-  chart.follow();
-  explanation.explainLater(0);
+  chart.follow(() => explanation.explainLater(0));
 });
