@@ -1,7 +1,7 @@
-cmake_minimum_required(VERSION 3.18)
 # Puts the page together: the template with its style, the core's script, the page's scripts
 # and the sample data written into it where it says @STYLE@, @CORE@, @SCRIPTS@ and @SAMPLE@.
 # cmake -DTEMPLATE=… -DSTYLE=… -DCORE=… -DSCRIPTS=a.js,b.js -DSAMPLE=… -DOUTPUT=… -P AssemblePage.cmake
+cmake_minimum_required(VERSION 3.18)  # the @…@ above are plain text, not variables
 
 # A script is ended by the first "</script" in it, wherever it stands.
 function(read_script path variable)
