@@ -61,6 +61,11 @@ constexpr TTextRow TextTable[] = {
     {TTextId::RowIdleMachine2, {"простои станка 2", "idle on machine 2"}},
     {TTextId::GivenOrderIsBest, {"Заданный порядок оптимален: его общее время %d лучшее.\n", "The given order is optimal: its makespan %d is the best.\n"}},
     {TTextId::GivenOrderIsNotBest, {"Заданный порядок не оптимален: %d против лучшего %d.\n", "The given order is not optimal: %d against the best %d.\n"}},
+    {TTextId::OrderPartNotScheduled, {"деталь %d не из запланированных (%s)", "part %d is not a scheduled part (%s)"}},
+    {TTextId::OrderPartRepeated, {"деталь %d указана дважды", "part %d is given twice"}},
+    {TTextId::OrderPartMissing, {"деталь %d пропущена (%s)", "part %d is missing (%s)"}},
+    {TTextId::ScheduledParts, {"запланированы детали %s", "the scheduled parts are %s"}},
+    {TTextId::NoPartScheduled, {"ни одна деталь не запланирована", "no part is scheduled"}},
 };
 // clang-format on
 

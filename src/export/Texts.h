@@ -52,6 +52,11 @@ enum class TTextId {
   RowIdleMachine2,
   GivenOrderIsBest,
   GivenOrderIsNotBest,
+  OrderPartNotScheduled,
+  OrderPartRepeated,
+  OrderPartMissing,
+  ScheduledParts,
+  NoPartScheduled,
   Count
 };
 

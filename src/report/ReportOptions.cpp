@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/OrderParsing.h"
 #include "canvas/ScaledPicture.h"
 
 const char* const ReportUsage =
@@ -87,22 +88,6 @@ bool ParseSize(const char* text, int& width, int& height) {
   return text != nullptr && *text == '\0';
 }
 
-// Part numbers separated by commas, each of at most three digits.
-bool ParseOrder(const char* text, std::vector<int>& order) {
-  order.clear();
-  do {
-    int number = 0;
-    const char* digits = text;
-    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
-      if (text - digits == 3) return false;
-      number = number * 10 + (*text - '0');
-    }
-    if (text == digits) return false;
-    order.push_back(number);
-  } while (*text++ == ',');
-  return text[-1] == '\0';
-}
-
 ParseOutcome Refuse(std::string& error, const std::string& message) {
   error = message;
   return ParseOutcome::Error;
@@ -166,7 +151,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       options.explain = true;
     } else if (arguments.IsOptionWithValue("--order", value)) {
       if (value == nullptr) return Refuse(error, "--order needs part numbers");
-      if (!ParseOrder(value, options.order)) {
+      if (!ParseOrder(value, TOrderSeparators::Comma, options.order)) {
         return Refuse(error,
                       std::string("bad order: ") + value + " (part numbers separated by commas, such as 2,4,3,5,1)");
       }

@@ -23,6 +23,7 @@
 #include "export/ExplanationText.h"
 #include "export/FileReplacing.h"
 #include "export/Language.h"
+#include "export/OrderProblemText.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
 #include "input/DataFileOpening.h"
@@ -102,30 +103,6 @@ std::string ScheduleOutput(const ReportOptions& options, TLanguage language) {
   return ScheduleText();
 }
 
-std::string PartNumbers(const std::vector<int>& slots) {
-  std::string list;
-  for (const int slot : slots) list += (list.empty() ? "" : ",") + std::to_string(slot + 1);
-  return list;
-}
-
-// What makes --order no order of the scheduled parts, in one line.
-std::string OrderProblemLine(const TExplanation& explanation, const TOrderProblem& problem) {
-  const std::string part = "part " + std::to_string(problem.part);
-  const std::string scheduled =
-      explanation.order.empty() ? "no part is scheduled" : "the scheduled parts are " + PartNumbers(explanation.order);
-  switch (problem.fault) {
-    case TOrderFault::NotScheduled:
-      return "--order: " + part + " is not a scheduled part (" + scheduled + ")";
-    case TOrderFault::Repeated:
-      return "--order: " + part + " is given twice";
-    case TOrderFault::Missing:
-      return "--order: " + part + " is missing (" + scheduled + ")";
-    case TOrderFault::None:
-      break;
-  }
-  return "";
-}
-
 // Builds the schedule and prints it, with the explanation and the check of --order as asked;
 // false, with nothing printed, when --order is no order of the scheduled parts.
 bool ReportSchedule(const ReportOptions& options) {
@@ -145,7 +122,9 @@ bool ReportSchedule(const ReportOptions& options) {
   if (!options.order.empty()) {
     const TOrderProblem problem = FindOrderProblem(explanation, options.order);
     if (problem.fault != TOrderFault::None) {
-      std::fprintf(stderr, "lumivor-report: %s\n", OrderProblemLine(explanation, problem).c_str());
+      // The report's own messages are English, as its options are.
+      const std::string line = "--order: " + OrderProblemText(explanation, problem, TLanguage::English);
+      std::fprintf(stderr, "lumivor-report: %s\n", line.c_str());
       return false;
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);

@@ -78,7 +78,7 @@ TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavin
 
   ASSERT_EQ(RunCapturing({"wine", WindowsPath(std::filesystem::canonical(installer)), "/S"}).status, 0);
   EXPECT_EQ(NamesIn(linuxFolder), (std::vector<std::string>{"README.txt", "Uninstall.exe", "lumivor-report.exe",
-                                                            "lumivor.exe", "lumivor.txt"}));
+                                                            "lumivor.exe", "lumivor.html", "lumivor.txt"}));
   // The link's target is held as the ANSI path the shortcut starts.
   EXPECT_NE(Contents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
   const std::map<std::string, std::string> expectedValues = {

@@ -1,0 +1,191 @@
+// What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
+// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
+// explain it and check an order. Between two calls the tables hold the built schedule of
+// those data, so that a redraw needs no reading. Strings go out as UTF-8, valid until the
+// next call; languages are numbered as TLanguage (0 Russian, 1 English).
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/Explanation.h"
+#include "analysis/OrderCheck.h"
+#include "analysis/OrderParsing.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/GlyphFace.h"
+#include "canvas/ScaledPicture.h"
+#include "chart/GanttChart.h"
+#include "export/ChartSvg.h"
+#include "export/ExplanationHtml.h"
+#include "export/ExplanationJson.h"
+#include "export/OrderProblemText.h"
+#include "export/ScheduleRows.h"
+#include "export/ScheduleTsv.h"
+#include "input/SourceFile.h"
+#include "model/TableStates.h"
+#include "model/Tables.h"
+#include "schedule/Schedule.h"
+
+namespace {
+
+std::string given;                        // the bytes the page wrote last
+std::string shown;                        // those of the chart: the last that read cleanly
+std::optional<TExplanation> explanation;  // of `shown`, once asked for
+std::string answer;
+std::vector<uint32_t> rgba;
+
+// Reads `bytes` as the desktop reads a file with them, the tables as at a fresh start.
+const char* Read(std::string& bytes) {
+  PrepareTablesForReload();
+  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  const char* failure = LoadSourceStream(file);
+  std::fclose(file);
+  return failure;
+}
+
+void ReadShown() {
+  Read(shown);
+  BuildSchedule();
+}
+
+const TExplanation& Explained() {
+  if (!explanation) {
+    Read(shown);
+    explanation = BuildExplainedSchedule();
+  }
+  return *explanation;
+}
+
+TLanguage LanguageNumbered(int language) { return language == 1 ? TLanguage::English : TLanguage::Russian; }
+
+// The check of an order typed in the page, or why it is none; nothing when it holds no number.
+struct TTypedOrder {
+  std::optional<TOrderCheck> check;
+  std::optional<TOrderProblem> problem;
+};
+
+TTypedOrder CheckTypedOrder(const char* text) {
+  std::vector<int> numbers;
+  TTypedOrder typed;
+  if (!ParseOrder(text, TOrderSeparators::CommasOrSpaces, numbers)) return typed;
+  const TOrderProblem problem = FindOrderProblem(Explained(), numbers);
+  if (problem.fault == TOrderFault::None) {
+    typed.check = CheckOrder(Explained(), numbers);
+  } else {
+    typed.problem = problem;
+  }
+  return typed;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Where the page writes the `length` bytes of a data file before PageReadData.
+EMSCRIPTEN_KEEPALIVE char* PageDataBuffer(int length) {
+  given.assign(static_cast<std::size_t>(length), '\0');
+  return given.data();
+}
+
+// "" when the bytes read cleanly, and they become the chart's data; else the message, and the
+// chart keeps the data it had.
+EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
+  if (const char* failure = Read(given)) {
+    ReadShown();
+    return failure;
+  }
+  BuildSchedule();
+  shown = given;
+  explanation.reset();
+  return "";
+}
+
+// The chart as a window whose client area is `width` × `height` device pixels shows it on a
+// screen of `scale`: drawn at the size over the scale, each pixel a block, the odd edge in the
+// background's colour. RGBA bytes, row by row.
+EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast) {
+  // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
+  static TBitmap picture(0, 0);
+  static TBitmap blocks(0, 0);
+  const TChartColours& colours = ChartColoursFor(highContrast != 0);
+  DrawGanttChart(picture, width / scale, height / scale, TRect{0, 0, width / scale, height / scale}, colours);
+  const TBitmap* shown = &picture;
+  if (scale > 1) {
+    blocks.SetWidth(width);
+    blocks.SetHeight(height);
+    ScalePicture(picture, scale, colours.Background, blocks);
+    shown = &blocks;
+  }
+  rgba.resize(static_cast<std::size_t>(width) * height);
+  for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
+    const uint32_t rgb = shown->Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
+    rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
+  }
+  return rgba.data();
+}
+
+// The same chart as lumivor-report --size=WIDTHxHEIGHT --scale=SCALE --svg writes it.
+EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, int highContrast) {
+  const TChartColours& colours = ChartColoursFor(highContrast != 0);
+  TBitmap picture(width / scale, height / scale);
+  TChartSvg svg(width, height, scale, colours.Background, DefaultGlyphFace());
+  picture.Canvas()->SetObserver(&svg);
+  DrawGanttChart(picture, picture.Width(), picture.Height(), TRect{0, 0, picture.Width(), picture.Height()}, colours);
+  answer = svg.Document();
+  return answer.c_str();
+}
+
+// The schedule as lumivor-report --tsv prints it.
+EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
+  answer = ScheduleTsv(ProgramScheduleRows(), LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// {"order":[…],"makespan":N}: machine 1's order and the makespan, for the chart's text alternative.
+EMSCRIPTEN_KEEPALIVE const char* PageScheduleSummary() {
+  answer = "{\"order\":[";
+  for (const TOperation* operation = Machines[0].First; operation != nullptr; operation = operation->Next) {
+    answer += (operation == Machines[0].First ? "" : ",") + std::to_string(operation->Part + 1);
+  }
+  answer += "],\"makespan\":" + std::to_string(Makespan) + "}";
+  return answer.c_str();
+}
+
+// The "explanation" object of lumivor-report --explain --json. Tries every order of the parts
+// the first time it is asked for the data.
+EMSCRIPTEN_KEEPALIVE const char* PageExplanationJson() {
+  answer = ExplanationJson(Explained());
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* PageExplanationHtml(int language) {
+  answer = ExplanationHtml(Explained(), LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The "check" object of lumivor-report --order --json for the order typed; "null" when it is
+// no order of the scheduled parts or holds no number.
+EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson(const char* text) {
+  const TTypedOrder typed = CheckTypedOrder(text);
+  answer = typed.check ? OrderCheckJson(*typed.check) : "null";
+  return answer.c_str();
+}
+
+// The check as HTML, or why the order is none in a sentence; "" when it holds no number.
+EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(const char* text, int language) {
+  const TTypedOrder typed = CheckTypedOrder(text);
+  if (typed.check) {
+    answer = OrderCheckHtml(Explained(), *typed.check, LanguageNumbered(language));
+  } else if (typed.problem) {
+    answer = "<p>" + OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language)) + "</p>";
+  } else {
+    answer.clear();
+  }
+  return answer.c_str();
+}
+}

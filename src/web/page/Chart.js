@@ -1,0 +1,62 @@
+// The chart on the canvas. Its backing store is in device pixels; on a dense screen the
+// chart is drawn at the device size over k, k the device pixel ratio rounded down (1–8), and
+// shown with every pixel as a k × k block, the odd edge in the background's colour, as the
+// desktop shows it: crisp and exact. The canvas's data-redraws counts the pictures put.
+class ChartView {
+  constructor(canvas, core) {
+    this.canvas = canvas;
+    this.core = core;
+    this.highContrast = false;
+    this.width = 0;
+    this.height = 0;
+  }
+
+  static scale() {
+    return Math.min(8, Math.max(1, Math.floor(window.devicePixelRatio || 1)));
+  }
+
+  // Draws again whenever the canvas's area changes size, in device pixels where the browser
+  // tells them; `onFirstChart` runs once the first chart is on the canvas.
+  follow(onFirstChart) {
+    const resize = (width, height) => {
+      if (width === this.width && height === this.height) return;
+      this.width = width;
+      this.height = height;
+      this.draw();
+    };
+    const observer = new ResizeObserver(([entry]) => {
+      const exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      const ratio = window.devicePixelRatio || 1;
+      resize(exact ? exact.inlineSize : Math.round(entry.contentRect.width * ratio),
+             exact ? exact.blockSize : Math.round(entry.contentRect.height * ratio));
+    });
+    try {
+      observer.observe(this.canvas, {box: 'device-pixel-content-box'});
+    } catch (error) {
+      observer.observe(this.canvas);
+    }
+    // The first chart at once, from the layout's size, rather than a frame later; the
+    // observer corrects it where the device pixels differ.
+    const area = this.canvas.getBoundingClientRect();
+    resize(Math.round(area.width * window.devicePixelRatio), Math.round(area.height * window.devicePixelRatio));
+    onFirstChart();
+  }
+
+  // Draws the chart of the tables' schedule at the canvas's present size.
+  draw() {
+    if (this.width === 0 || this.height === 0) return;
+    // Setting a canvas's size, even the one it has, makes its backing store anew.
+    if (this.canvas.width !== this.width) this.canvas.width = this.width;
+    if (this.canvas.height !== this.height) this.canvas.height = this.height;
+    const picture = this.core.chart(this.width, this.height, ChartView.scale(), this.highContrast);
+    this.canvas.getContext('2d').putImageData(picture, 0, 0);
+    this.canvas.dataset.redraws = Number(this.canvas.dataset.redraws) + 1;
+  }
+
+  // The text a screen reader reads for the picture.
+  describe(texts) {
+    const summary = this.core.summary();
+    this.canvas.setAttribute('aria-label', summary.order.length === 0
+        ? texts.emptyChartText : texts.chartText(summary.order.join(', '), summary.makespan));
+  }
+}

@@ -1,0 +1,64 @@
+// The core compiled to WebAssembly (src/web/PageCore.cpp), as the page calls it. Languages
+// are the page's codes, 'ru' and 'en'.
+class PageCore {
+  constructor(module) {
+    this.module = module;
+  }
+
+  static languageNumber(language) {
+    return language === 'en' ? 1 : 0;
+  }
+
+  call(name, ...values) {
+    const types = values.map((value) => (typeof value === 'string' ? 'string' : 'number'));
+    return this.module.ccall(name, 'number', types, values);
+  }
+
+  text(name, ...values) {
+    return this.module.UTF8ToString(this.call(name, ...values));
+  }
+
+  // Reads the bytes as the desktop reads a data file: '' when they read cleanly and become the
+  // chart's data, else the message, and the chart keeps the data it had.
+  read(bytes) {
+    this.module.HEAPU8.set(bytes, this.call('PageDataBuffer', bytes.length));
+    return this.text('PageReadData');
+  }
+
+  // The picture for a client area of width × height device pixels at the scale, as ImageData
+  // over the core's memory: put it at once, before the core's next call.
+  chart(width, height, scale, highContrast) {
+    const address = this.call('PageDrawChart', width, height, scale, highContrast ? 1 : 0);
+    const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
+    return new ImageData(pixels, width, height);
+  }
+
+  svg(width, height, scale, highContrast) {
+    return this.text('PageChartSvg', width, height, scale, highContrast ? 1 : 0);
+  }
+
+  tsv(language) {
+    return this.text('PageScheduleTsv', PageCore.languageNumber(language));
+  }
+
+  summary() {
+    return JSON.parse(this.text('PageScheduleSummary'));
+  }
+
+  // Tries every order of the parts the first time it is asked for the data: up to 362,880.
+  explanationJson() {
+    return this.text('PageExplanationJson');
+  }
+
+  explanationHtml(language) {
+    return this.text('PageExplanationHtml', PageCore.languageNumber(language));
+  }
+
+  orderCheckJson(order) {
+    return this.text('PageOrderCheckJson', order);
+  }
+
+  orderCheckHtml(order, language) {
+    return this.text('PageOrderCheckHtml', order, PageCore.languageNumber(language));
+  }
+}

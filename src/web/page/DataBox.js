@@ -1,0 +1,98 @@
+// The data: the text box holds the data file's text. What the user types is encoded to
+// Windows-1251 and read as those bytes, so that the 78-character lines are cut as in a file;
+// a file opened or dropped is read as its own bytes, exactly as the desktop reads it, and
+// shown in the box decoded. Bad data show the box's message beside the text while typing,
+// and a modal box for a file; the last good chart stays.
+class DataBox {
+  constructor(onRead) {
+    this.box = document.getElementById('data');
+    this.message = document.getElementById('data-message');
+    this.dialog = document.getElementById('data-error');
+    this.onRead = onRead;  // (bytes) => '' or the message
+    this.texts = PageTexts.ru;
+    this.failure = '';
+    this.bytes = new Uint8Array();  // those last read, which "Save…" writes
+    this.box.addEventListener('input', () => this.readTyped());
+    const open = document.getElementById('open');
+    open.addEventListener('change', () => {
+      if (open.files.length > 0) this.readFile(open.files[0]);
+      open.value = '';
+    });
+    this.followDrops();
+  }
+
+  readTyped() {
+    this.read(Windows1251.encode(this.box.value));
+  }
+
+  async readFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    this.box.value = Windows1251.decode(bytes);
+    if (this.read(bytes) !== '') this.showDialog();
+  }
+
+  read(bytes) {
+    this.bytes = bytes;
+    this.failure = this.onRead(bytes);
+    this.showMessage();
+    return this.failure;
+  }
+
+  // A file dropped anywhere on the page.
+  followDrops() {
+    const carriesFiles = (event) => event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+    document.addEventListener('dragover', (event) => {
+      if (!carriesFiles(event)) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+      document.body.classList.add('dragging');
+    });
+    document.addEventListener('dragleave', (event) => {
+      if (event.relatedTarget === null) document.body.classList.remove('dragging');
+    });
+    document.addEventListener('drop', (event) => {
+      document.body.classList.remove('dragging');
+      if (!carriesFiles(event) || event.dataTransfer.files.length === 0) return;
+      event.preventDefault();
+      this.readFile(event.dataTransfer.files[0]);
+    });
+  }
+
+  setLanguage(texts) {
+    this.texts = texts;
+    this.showMessage();
+    if (this.dialog.open) this.showDialog();
+  }
+
+  // The box's texts as the program has them, with a translation on the English page.
+  fillFailure(caption, text) {
+    const translated = (russian) => this.texts.translations[russian];
+    caption.textContent = SourceDataCaption;
+    text.textContent = this.failure;
+    for (const [element, russian] of [[caption, SourceDataCaption], [text, this.failure]]) {
+      if (!translated(russian)) continue;
+      const translation = document.createElement('span');
+      translation.className = 'translation';
+      translation.lang = 'en';
+      translation.textContent = ` (${translated(russian)})`;
+      element.append(translation);
+    }
+  }
+
+  showMessage() {
+    this.message.replaceChildren();
+    if (this.failure === '') return;
+    const caption = document.createElement('p');
+    caption.className = 'caption';
+    const text = document.createElement('p');
+    this.fillFailure(caption, text);
+    this.message.append(caption, text);
+  }
+
+  showDialog() {
+    this.fillFailure(document.getElementById('data-error-caption'), document.getElementById('data-error-text'));
+    if (!this.dialog.open) this.dialog.showModal();
+  }
+}
+
+const SourceDataCaption = 'Ошибка в исходных данных';

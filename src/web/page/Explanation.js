@@ -1,0 +1,49 @@
+// The explanation beside the chart and the check of a typed order. Trying every order takes
+// a while with nine parts, so the explanation is computed once the chart is on the canvas and
+// typing has paused, never between two keystrokes.
+class ExplanationView {
+  constructor(core) {
+    this.core = core;
+    this.element = document.getElementById('explanation');
+    this.orderField = document.getElementById('order');
+    this.orderResult = document.getElementById('order-result');
+    this.texts = PageTexts.ru;
+    this.language = 'ru';
+    this.timer = 0;
+    this.orderField.addEventListener('input', () => this.showOrderCheck());
+  }
+
+  static pause = 200;  // ms after the last change
+
+  // The data changed: the explanation shown is of the old data until the new one is ready.
+  explainLater(delay = ExplanationView.pause) {
+    clearTimeout(this.timer);
+    this.element.setAttribute('aria-busy', 'true');
+    this.timer = setTimeout(() => this.explain(), delay);
+  }
+
+  explain() {
+    this.element.dataset.json = this.core.explanationJson();
+    this.show();
+  }
+
+  setLanguage(language) {
+    this.language = language;
+    this.texts = PageTexts[language];
+    if (this.element.dataset.json) this.show();
+  }
+
+  show() {
+    this.element.innerHTML = this.core.explanationHtml(this.language);
+    this.element.setAttribute('aria-busy', 'false');
+    this.showOrderCheck();
+  }
+
+  showOrderCheck() {
+    const order = this.orderField.value;
+    const html = order.trim() === '' ? '' : this.core.orderCheckHtml(order, this.language);
+    this.orderResult.innerHTML = html;
+    if (html === '' && order.trim() !== '') this.orderResult.textContent = this.texts.orderUnreadable;
+    this.orderResult.dataset.json = order.trim() === '' ? 'null' : this.core.orderCheckJson(order);
+  }
+}

@@ -1,0 +1,60 @@
+"""The page's chart against lumivor-report --png: at its first size, resized, on a dense
+screen, and redrawn as the data change; bad data keep the last good chart."""
+
+import PageSession
+
+TYPED = '3 5 2 7 4\n6 2 4 3 1\n'
+
+
+class ChartAtScaleOne(PageSession.PageTest):
+    def test_sample_equals_the_report_at_each_window_size(self):
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+        for width, height in ((1280, 720), (500, 400)):
+            with self.subTest(window=f'{width}x{height}'):
+                before = self.CanvasSize()
+                redraws = self.Redraws()
+                self.driver.set_window_size(width, height)
+                self.WaitFor(lambda: self.CanvasSize() != before and self.Redraws() > redraws)
+                self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+
+    def test_typed_times_redraw_as_the_report_draws_them(self):
+        redraws = self.Redraws()
+        self.SetData(TYPED)
+        self.WaitForRedraws(redraws + 1)
+        self.AssertCanvasEqualsReport(self.WriteData('typed.txt', TYPED.encode()))
+
+    def test_bad_text_shows_the_message_and_keeps_the_chart(self):
+        self.SetData('1 2 3 4 5 6 7 8 9 10\n1\n')
+        message = self.Element('data-message')
+        self.WaitFor(lambda: 'Слишком много деталей' in message.text)
+        self.assertEqual(message.get_attribute('role'), 'alert')
+        self.assertIn('Ошибка в исходных данных', message.text)
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+        self.SetData(TYPED)
+        self.WaitFor(lambda: message.text == '')
+
+    def test_high_contrast_draws_as_the_report_does(self):
+        redraws = self.Redraws()
+        contrast = self.Element('contrast')
+        contrast.click()
+        self.WaitForRedraws(redraws + 1)
+        self.assertEqual(contrast.get_attribute('aria-pressed'), 'true')
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE, '--contrast=high')
+
+
+class ChartAtScaleTwo(PageSession.PageTest):
+    scale = 2
+
+    def test_sample_equals_the_report_in_blocks_at_each_window_size(self):
+        self.assertEqual(self.CanvasSize()[2], 2)
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+        for width, height in ((1280, 720), (500, 400)):
+            with self.subTest(window=f'{width}x{height}'):
+                redraws = self.Redraws()
+                self.driver.set_window_size(width, height)
+                self.WaitForRedraws(redraws + 1)
+                self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+
+
+if __name__ == '__main__':
+    PageSession.Main()

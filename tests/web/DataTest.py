@@ -1,0 +1,67 @@
+"""The data box: files opened and dropped are read as their bytes and shown decoded from
+Windows-1251, typed text is encoded to it, "Save…" gives back the bytes last read, and a bad
+file shows the modal box while the last good chart stays."""
+
+import PageSession
+
+# A comment in Cyrillic with Windows line ends, whose times only a reader of the bytes finds:
+# 78 characters of Windows-1251 end the first input line right before the machine-1 times.
+CYRILLIC = ';' + 'ж' * 76 + ' 5 3 4\r\n; Станок 2\r\n2 6 4\r\n'
+
+
+class Data(PageSession.PageTest):
+    def WaitForDownload(self, name):
+        path = self.downloads / name
+        self.WaitFor(lambda: path.is_file() and path.stat().st_size > 0)
+        content = path.read_bytes()
+        path.unlink()
+        return content
+
+    def test_opened_file_is_read_as_its_bytes_and_saved_back_unchanged(self):
+        content = CYRILLIC.encode('cp1251')
+        path = self.WriteData('кириллица.txt', content)
+        redraws = self.Redraws()
+        self.Element('open').send_keys(str(path))
+        self.WaitForRedraws(redraws + 1)
+        self.assertEqual(self.Element('data').get_property('value'), CYRILLIC.replace('\r\n', '\n'))
+        self.AssertCanvasEqualsReport(path)
+        self.Element('save').click()
+        self.assertEqual(self.WaitForDownload('lumivor.txt'), content)
+
+    def test_typed_text_is_read_in_windows_1251_lines(self):
+        typed = CYRILLIC.replace('\r\n', '\n') + '; снеговик ☃\n'
+        redraws = self.Redraws()
+        self.SetData(typed)
+        self.WaitForRedraws(redraws + 1)
+        expected = typed.replace('☃', '?').encode('cp1251')
+        self.AssertCanvasEqualsReport(self.WriteData('typed.txt', expected))
+        self.Element('save').click()
+        self.assertEqual(self.WaitForDownload('lumivor.txt'), expected)
+
+    def test_dropped_bad_file_shows_the_box_until_ok(self):
+        self.DropFile(self.WriteData('negative.txt', b'5 -3\n2 6\n'))
+        dialog = self.Element('data-error')
+        self.WaitFor(lambda: dialog.get_property('open'))
+        self.assertIn('Ошибка в исходных данных', dialog.text)
+        self.assertIn('Отрицательное время обработки', dialog.text)
+        self.assertEqual(self.Element('data').get_property('value'), '5 -3\n2 6\n')
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+        self.Element('data-error-ok').click()
+        self.WaitFor(lambda: not dialog.get_property('open'))
+
+    def test_english_page_translates_beside_the_programs_texts(self):
+        self.Element('lang').click()
+        self.WaitFor(lambda: self.driver.execute_script('return document.documentElement.lang') == 'en')
+        self.assertEqual(self.Element('heading').text, 'Minimising the processing time - algorithm 1')
+        self.assertEqual(self.Element('lang').text, 'Русский')
+        self.SetData('1 2 3 4 5 6 7 8 9 10\n1\n')
+        message = self.Element('data-message')
+        self.WaitFor(lambda: 'Слишком много деталей (Too many parts)' in message.text)
+        self.assertIn('Ошибка в исходных данных (Error in the source data)', message.text)
+        self.Element('lang').click()
+        self.WaitFor(lambda: 'Too many parts' not in message.text)
+        self.assertEqual(self.Element('heading').text, 'Минимизация времени обработки - алгоритм 1')
+
+
+if __name__ == '__main__':
+    PageSession.Main()

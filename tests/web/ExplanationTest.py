@@ -1,0 +1,57 @@
+"""The explanation beside the chart and the check of a typed order, against lumivor-report
+--explain --json and --order --json for the same bytes, as tables in the page's language."""
+
+import json
+
+import PageSession
+from selenium.webdriver.common.by import By
+
+NINE_PARTS = PageSession.SOURCE / 'bench' / 'nine-parts.txt'
+
+
+class Explanation(PageSession.PageTest):
+    def ReportJson(self, data, *options):
+        return json.loads(self.Report(data, '--json', *options).stdout)
+
+    def Explained(self):
+        return json.loads(self.Element('explanation').get_attribute('data-json'))
+
+    def test_explanation_equals_the_reports_for_the_same_bytes(self):
+        self.assertEqual(self.Explained(), self.ReportJson(PageSession.SAMPLE, '--explain')['explanation'])
+        expected = self.ReportJson(NINE_PARTS, '--explain')['explanation']
+        self.SetData(NINE_PARTS.read_text())
+        self.WaitFor(lambda: self.Explained() == expected)
+
+    def test_explanation_is_read_as_tables_in_the_pages_language(self):
+        explanation = self.Element('explanation')
+        headers = [cell.text for cell in explanation.find_elements(By.CSS_SELECTOR, 'thead th')]
+        self.assertIn('станок 1', headers)
+        self.assertIn('Порядок программы оптимален.', explanation.text)
+        self.assertEqual(len(explanation.find_elements(By.CSS_SELECTOR, 'table')), 5)
+        self.Element('lang').click()
+        self.WaitFor(lambda: "The program's order is optimal." in explanation.text)
+        self.assertIn('Lower bound max(ΣA + min B, ΣB + min A): 26', explanation.text)
+        self.assertEqual(self.Element('chart').get_attribute('aria-label'),
+                         'Gantt chart: parts in the order 2, 4, 3, 5, 1, makespan 26')
+
+    def test_typed_order_is_checked_as_the_report_checks_it(self):
+        expected = self.ReportJson(PageSession.SAMPLE, '--order=1,2,3,4,5')['check']
+        field, result = self.Element('order'), self.Element('order-result')
+        field.send_keys(' 1, 2 3,4  5 ')
+        self.WaitFor(lambda: json.loads(result.get_attribute('data-json')) == expected)
+        self.assertIn('Заданный порядок не оптимален: 28 против лучшего 26.', result.text)
+        self.assertTrue(result.find_elements(By.CSS_SELECTOR, 'table'))
+        cases = [('2 4 3 5 1', 'Заданный порядок оптимален: его общее время 26 лучшее.'),
+                 ('1 1 2', 'деталь 1 указана дважды'),
+                 ('7', 'деталь 7 не из запланированных (запланированы детали 2,4,3,5,1)'),
+                 ('1;2', 'Не понятно')]
+        for order, text in cases:
+            with self.subTest(order=order):
+                self.driver.execute_script(
+                    'const field = arguments[0]; field.value = arguments[1]; field.dispatchEvent(new Event("input"));',
+                    field, order)
+                self.WaitFor(lambda: text in result.text)
+
+
+if __name__ == '__main__':
+    PageSession.Main()
