@@ -66,6 +66,21 @@ constexpr TTextRow TextTable[] = {
     {TTextId::OrderPartMissing, {"деталь %d пропущена (%s)", "part %d is missing (%s)"}},
     {TTextId::ScheduledParts, {"запланированы детали %s", "the scheduled parts are %s"}},
     {TTextId::NoPartScheduled, {"ни одна деталь не запланирована", "no part is scheduled"}},
+    {TTextId::MenuOpen, {"Открыть…", "Open…"}},
+    {TTextId::MenuSaveChart, {"Сохранить диаграмму…", "Save chart as…"}},
+    {TTextId::MenuCopy, {"Копировать", "Copy"}},
+    {TTextId::MenuExplain, {"Пояснение", "Explain"}},
+    {TTextId::MenuHighContrast, {"Высокая контрастность", "High contrast"}},
+    {TTextId::MenuAbout, {"О программе", "About"}},
+    {TTextId::OpenDialogTitle, {"Открыть файл исходных данных", "Open a data file"}},
+    {TTextId::SaveDialogTitle, {"Сохранить диаграмму", "Save the chart"}},
+    {TTextId::FilterTextFiles, {"Текстовые файлы", "Text files"}},
+    {TTextId::FilterAllFiles, {"Все файлы", "All files"}},
+    {TTextId::FilterPng, {"Рисунок PNG", "PNG picture"}},
+    {TTextId::FilterSvg, {"Рисунок SVG", "SVG picture"}},
+    {TTextId::ChartNotSaved, {"Диаграмма не сохранена", "The chart was not saved"}},
+    {TTextId::AboutSummary, {"Расписание Джонсона для двух станков в виде диаграммы Ганта.", "Johnson's schedule for two machines, drawn as a Gantt chart."}},
+    {TTextId::AboutLicence, {"Свободная программа под лицензией MIT.", "Free software under the MIT licence."}},
 };
 // clang-format on
 
