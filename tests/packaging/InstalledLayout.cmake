@@ -1,7 +1,8 @@
 # Installs the build into a scratch root as a package would, under /usr, and checks what
 # lies where: every file of installed-files.txt and nothing else, the link to the program,
-# and that the installed report reads the installed sample.
-# Called with -DBUILD=<build folder> -DROOT=<scratch root>.
+# and that the installed report reads the installed sample. A build given the browser page
+# installs it too.
+# Called with -DBUILD=<build folder> -DROOT=<scratch root> -DWITH_PAGE=<0 or 1>.
 
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -11,6 +12,10 @@ if(NOT result EQUAL 0)
 endif()
 
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/installed-files.txt expected)
+if(WITH_PAGE)
+  list(APPEND expected usr/share/lumivor/lumivor.html)
+  list(SORT expected)
+endif()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
