@@ -29,13 +29,13 @@ class WindowsWindow : public testing::Test {
   }
 
   // The chart as lumivor-report.exe draws it at this size from the same data file, or from
-  // `dataFile`.
-  Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
+  // `dataFile`, for a screen of that scale.
+  Picture ReportChart(int width, int height, const std::string& dataFile = "", int scale = 1) const {
     const std::string png = expected_.Path() + "/отчёт.png";
     const std::string data = dataFile.empty() ? folder_ + "/lumivor.txt" : dataFile;
     const Output report = RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--size",
-                                        std::to_string(width) + "x" + std::to_string(height), "--png", WindowsPath(png),
-                                        WindowsPath(data)});
+                                        std::to_string(width) + "x" + std::to_string(height), "--scale",
+                                        std::to_string(scale), "--png", WindowsPath(png), WindowsPath(data)});
     if (report.status != 0)
       throw std::runtime_error("lumivor-report.exe failed with status " + std::to_string(report.status));
     return ReadPng(png);
@@ -85,6 +85,39 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience))
       << "not the report's chart at 640 x 360";
+
+  EXPECT_EQ(run.Close(window), 0);
+}
+
+// Wine takes the dpi of its screen from the prefix's registry as a program starts; without
+// the value it is 96, as for the other tests.
+class WindowsDenseScreen : public WindowsWindow {
+ protected:
+  void SetUp() override {
+    WindowsWindow::SetUp();
+    SetLogPixels({"add", DesktopKey, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "192", "/f"});
+  }
+  void TearDown() override { SetLogPixels({"delete", DesktopKey, "/v", "LogPixels", "/f"}); }
+
+ private:
+  static constexpr const char* DesktopKey = "HKCU\\Control Panel\\Desktop";
+  static void SetLogPixels(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"wine", "reg"});
+    ASSERT_EQ(RunCapturing(arguments).status, 0) << "wine reg " << arguments[2];
+  }
+};
+
+TEST_F(WindowsDenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_ + "/lumivor.txt");
+  WindowRun run(*display_, Patience, {"wine", program_});
+  const Window window = run.WaitForWindow(MainCaption);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1716, 914, "", 2), Patience))
+      << "not the report's chart at --scale 2 --size 1716x914";
+
+  display_->Resize(window, 1281, 721);  // an odd column and row at the edges
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1281, 721, "", 2), Patience))
+      << "not the report's chart at --scale 2 --size 1281x721";
 
   EXPECT_EQ(run.Close(window), 0);
 }

@@ -1,10 +1,10 @@
 #include "platform/win32/Win32Backend.h"
 
 #include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
-#include "platform/UncoveredStrips.h"
 #include "platform/win32/WideText.h"
 
 // After the program's own headers: <windows.h> makes macros of names they use.
@@ -17,6 +17,8 @@
 #include <utility>
 
 #include "platform/win32/FileFollower.h"
+#include "platform/win32/MonitorScale.h"
+#include "platform/win32/PicturePainter.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ struct Win32Backend::Windows {
   HWND application = nullptr;
   HWND main = nullptr;
   TForm* form = nullptr;
+  int scale = 1;  // of the monitor the main window is on: it shows the form's pixels as scale × scale blocks
+  PicturePainter painter;
   // An exception that a handler let out of the window procedure: it may not cross the
   // system's frames, so it waits here until the message has been dispatched.
   std::exception_ptr pending;
@@ -91,7 +95,10 @@ struct Win32Backend::Windows {
       case WM_SIZE:
         // The sizes the window goes through while it is created and still hidden are not
         // the program's: the first one it hears of comes when the window is shown.
-        if (wParam != SIZE_MINIMIZED && IsWindowVisible(main)) form->SizeChanged(LOWORD(lParam), HIWORD(lParam));
+        if (wParam != SIZE_MINIMIZED && IsWindowVisible(main)) ReportClientSize();
+        return true;
+      case WM_DPICHANGED:
+        MoveToMonitorOf(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return true;
       case WM_CLOSE:
         form->Close();
@@ -121,6 +128,24 @@ struct Win32Backend::Windows {
     }
   }
 
+  // The form's client area is the window's divided by the scale, rounded down.
+  void ReportClientSize() {
+    RECT client;
+    GetClientRect(main, &client);
+    form->SizeChanged(client.right / scale, client.bottom / scale);
+  }
+
+  // The window has been moved to a monitor of `dpi`: it takes the bounds the system suggests
+  // for it there and is drawn anew at that monitor's scale.
+  void MoveToMonitorOf(UINT dpi, const RECT& suggested) {
+    scale = ScaleOfDpi(dpi);
+    SetWindowPos(main, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window may keep its size in pixels, so that no WM_SIZE comes, while the form's changes.
+    if (IsWindowVisible(main)) ReportClientSize();
+    InvalidateRect(main, nullptr, FALSE);
+  }
+
   // The drop is finished before the form hears of it, as the form may show a box.
   void TakeDrop(HDROP drop) {
     const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
@@ -137,24 +162,7 @@ struct Win32Backend::Windows {
     RECT client;
     GetClientRect(main, &client);
     const TImage* image = form->ClientImage();
-    const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
-    const int pictureWidth = bitmap != nullptr ? bitmap->Width() : 0;
-    const int pictureHeight = bitmap != nullptr ? bitmap->Height() : 0;
-    if (pictureWidth > 0 && pictureHeight > 0) {
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof info.bmiHeader;
-      info.bmiHeader.biWidth = pictureWidth;
-      info.bmiHeader.biHeight = -pictureHeight;  // the bitmap's rows run from the top
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB is the byte order B, G, R, unused
-      info.bmiHeader.biCompression = BI_RGB;
-      StretchDIBits(dc, 0, 0, pictureWidth, pictureHeight, 0, 0, pictureWidth, pictureHeight, bitmap->Pixels(), &info,
-                    DIB_RGB_COLORS, SRCCOPY);
-    }
-    for (const TRect& strip : UncoveredStrips(client.right, client.bottom, pictureWidth, pictureHeight)) {
-      const RECT area{strip.Left, strip.Top, strip.Right, strip.Bottom};
-      FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    }
+    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr, scale, clGray);
     EndPaint(main, &paint);
   }
 };
@@ -190,25 +198,26 @@ void Win32Backend::ShowMessageBox(const std::string& text, const std::string& ca
   MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), flags | (owner == nullptr ? MB_TASKMODAL : 0));
 }
 
-// The client area keeps its designed size whatever the frame of this system measures.
+// The client area keeps its designed size, times the monitor's scale, whatever the frame of
+// this system measures.
 void Win32Backend::CreateWindow(TForm& form) {
   Windows& windows = *windows_;
-  RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
-  AdjustWindowRectEx(&outer, FormStyle, FALSE, 0);
   windows.application = CreateWindowExW(0, ApplicationClass, WideText(Application->Title).c_str(), ApplicationStyle,
                                         form.Left, form.Top, 0, 0, nullptr, nullptr, windows.instance, &windows);
-  windows.main = CreateWindowExW(0, FormClass, WideText(form.Caption).c_str(), FormStyle, form.Left, form.Top,
-                                 outer.right - outer.left, outer.bottom - outer.top, windows.application, nullptr,
-                                 windows.instance, &windows);
+  // Sized once it is on its monitor, whose dpi it then has.
+  windows.main = CreateWindowExW(0, FormClass, WideText(form.Caption).c_str(), FormStyle, form.Left, form.Top, 0, 0,
+                                 windows.application, nullptr, windows.instance, &windows);
   if (windows.application == nullptr || windows.main == nullptr) {
     windows.Destroy();
     throw Exception("The main window cannot be created");
   }
   windows.form = &form;
+  windows.scale = ScaleOfDpi(GetDpiForWindow(windows.main));
+  SetClientSize(windows.main, FormStyle, form.ClientWidth() * windows.scale, form.ClientHeight() * windows.scale);
   DragAcceptFiles(windows.main, TRUE);
 }
 
-void Win32Backend::ShowWindow(TForm& form) {
+void Win32Backend::ShowWindow(TForm&) {
   Windows& windows = *windows_;
   if (windows.shown) {
     ::ShowWindow(windows.main, SW_SHOW);
@@ -224,9 +233,7 @@ void Win32Backend::ShowWindow(TForm& form) {
   } else {
     ::ShowWindow(windows.main, command);
   }
-  RECT client;
-  GetClientRect(windows.main, &client);
-  form.SizeChanged(client.right, client.bottom);
+  windows.ReportClientSize();
   UpdateWindow(windows.main);
 }
 
