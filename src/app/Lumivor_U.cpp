@@ -1,5 +1,7 @@
 #include "app/Lumivor_U.h"
 
+#include "app/ChartMenu.h"
+#include "app/ChartMenuState.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataFollowing.h"
 #include "chart/GanttChart.h"
@@ -24,6 +26,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   PrepareTablesForRun();
   // Followed from before the reading, so that a save while the file is read is not missed.
   FollowSourceData(*this);
+  BindChartMenu(*this);
   if (!ReadSourceData()) {
     Application->Terminate();
     return;
@@ -33,8 +36,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 void TForm1::DrawChart() {
   TImage& image = *Form1->Image1;
+  const TChartColours& colours = ChartColoursFor(ChartMenuState.HighContrast);
   image.Canvas();  // the first use makes the picture, at the image's size
-  DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect());
+  image.BlockEdgeColor = colours.Background;
+  DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect(), colours);
 }
 
 void TForm1::FormResize(TObject*) { DrawChart(); }

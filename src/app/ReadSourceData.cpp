@@ -17,6 +17,10 @@ namespace {
 
 void KeepAsLastGood() { std::copy(std::begin(Parts), std::end(Parts), std::begin(SourceDataState.LastGoodParts)); }
 
+void TakeLastGood() {
+  std::copy(std::begin(SourceDataState.LastGoodParts), std::end(SourceDataState.LastGoodParts), std::begin(Parts));
+}
+
 }  // namespace
 
 std::string SourceDataFile() {
@@ -45,10 +49,16 @@ const char* ReloadSourceData() {
   } else {
     // The failed reading has emptied the lines and left the times half read: back to the last
     // good times, whose schedule comes out as it was.
-    std::copy(std::begin(SourceDataState.LastGoodParts), std::end(SourceDataState.LastGoodParts), std::begin(Parts));
+    TakeLastGood();
   }
   BuildSchedule();
   return failure;
+}
+
+TExplanation ExplainSourceData() {
+  PrepareTablesForReload();
+  TakeLastGood();
+  return BuildExplainedSchedule();
 }
 
 void ShowSourceDataFailure(const char* failure) {

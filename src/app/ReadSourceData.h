@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "analysis/Explanation.h"
+
 // The path of the data file the window reads.
 std::string SourceDataFile();
 
@@ -14,6 +16,10 @@ bool ReadSourceData();
 // schedule of the last file that read cleanly. Returns nullptr, or the text that says why
 // the file failed, for the caller to show once the tables hold the last good schedule again.
 const char* ReloadSourceData();
+
+// Builds the schedule of the last reading that succeeded again, recording how it was found:
+// the schedule comes out as it was.
+TExplanation ExplainSourceData();
 
 // The message box of a failed reading.
 void ShowSourceDataFailure(const char* failure);

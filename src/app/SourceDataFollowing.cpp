@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ExplanationWindow.h"
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataState.h"
@@ -24,6 +25,7 @@ class ReloadingScope {
 void ReloadOnce(TForm1& form, TReloadReason reason) {
   const char* failure = ReloadSourceData();
   form.DrawChart();
+  ExplanationFollowsData(form);
   const bool gone = failure != nullptr && std::strcmp(failure, FileNotFoundMessage) == 0;
   if (failure != nullptr && !(gone && reason == TReloadReason::Changed)) ShowSourceDataFailure(failure);
 }
@@ -45,16 +47,16 @@ void Reload(TForm1& form, TReloadReason reason) {
   }
 }
 
-void TakeDroppedFile(TForm1& form, const std::string& path) {
+}  // namespace
+
+void OpenSourceData(TForm1& form, const std::string& path) {
   SourceDataState.ChosenFile = path;
   form.FollowFile(path);
   Reload(form, TReloadReason::Dropped);
 }
 
-}  // namespace
-
 void FollowSourceData(TForm1& form) {
   form.OnFileChanged = [&form](TObject*) { Reload(form, TReloadReason::Changed); };
-  form.OnFileDropped = [&form](TObject*, const std::string& path) { TakeDroppedFile(form, path); };
+  form.OnFileDropped = [&form](TObject*, const std::string& path) { OpenSourceData(form, path); };
   form.FollowFile(SourceDataFile());
 }

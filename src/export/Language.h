@@ -1,6 +1,7 @@
 #pragma once
-// The languages of the texts the writers produce for people (the window's own texts stay
-// Russian), the choice of one from the user's settings, and the table of those texts.
+// The languages of the texts the writers and the window's menu produce for people (the
+// window's caption and the boxes of bad data stay Russian), the choice of one from the user's
+// settings, and the table of those texts.
 
 #include <optional>
 

@@ -61,6 +61,21 @@ constexpr TTextRow TextTable[] = {
     {TTextId::RowIdleMachine2, {"простои станка 2", "idle on machine 2"}},
     {TTextId::GivenOrderIsBest, {"Заданный порядок оптимален: его общее время %d лучшее.\n", "The given order is optimal: its makespan %d is the best.\n"}},
     {TTextId::GivenOrderIsNotBest, {"Заданный порядок не оптимален: %d против лучшего %d.\n", "The given order is not optimal: %d against the best %d.\n"}},
+    {TTextId::MenuOpen, {"Открыть…", "Open…"}},
+    {TTextId::MenuSaveChart, {"Сохранить диаграмму…", "Save chart as…"}},
+    {TTextId::MenuCopy, {"Копировать", "Copy"}},
+    {TTextId::MenuExplain, {"Пояснение", "Explain"}},
+    {TTextId::MenuHighContrast, {"Высокая контрастность", "High contrast"}},
+    {TTextId::MenuAbout, {"О программе", "About"}},
+    {TTextId::OpenDialogTitle, {"Открыть файл исходных данных", "Open a data file"}},
+    {TTextId::SaveDialogTitle, {"Сохранить диаграмму", "Save the chart"}},
+    {TTextId::FilterTextFiles, {"Текстовые файлы", "Text files"}},
+    {TTextId::FilterAllFiles, {"Все файлы", "All files"}},
+    {TTextId::FilterPng, {"Рисунок PNG", "PNG picture"}},
+    {TTextId::FilterSvg, {"Рисунок SVG", "SVG picture"}},
+    {TTextId::ChartNotSaved, {"Диаграмма не сохранена", "The chart was not saved"}},
+    {TTextId::AboutSummary, {"Расписание Джонсона для двух станков в виде диаграммы Ганта.", "Johnson's schedule for two machines, drawn as a Gantt chart."}},
+    {TTextId::AboutLicence, {"Свободная программа под лицензией MIT.", "Free software under the MIT licence."}},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #pragma once
-// Every text the writers produce for people, in every language: the header of the TSV and the
-// explanation's headings, columns and sentences. Those with % are printf formats, and every
+// Every text the writers and the window's menu produce for people, in every language: the
+// header of the TSV, the explanation's headings, columns and sentences, and the menu's items,
+// dialogs and boxes. Those with % are printf formats, and every
 // language's text takes the same values in the same order.
 
 #include "export/Language.h"
@@ -52,6 +53,21 @@ enum class TTextId {
   RowIdleMachine2,
   GivenOrderIsBest,
   GivenOrderIsNotBest,
+  MenuOpen,
+  MenuSaveChart,
+  MenuCopy,
+  MenuExplain,
+  MenuHighContrast,
+  MenuAbout,
+  OpenDialogTitle,
+  SaveDialogTitle,
+  FilterTextFiles,
+  FilterAllFiles,
+  FilterPng,
+  FilterSvg,
+  ChartNotSaved,
+  AboutSummary,
+  AboutLicence,
   Count
 };
 

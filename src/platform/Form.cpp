@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
+#include "platform/PopupMenu.h"
 
 namespace {
 
@@ -70,6 +71,40 @@ void TForm::FileChanged() {
 void TForm::FileDropped(const std::string& path) {
   if (OnFileDropped) Dispatch([this, &path] { OnFileDropped(this, path); });
   Application->Backend()->Repaint(*this);
+}
+
+bool TForm::KeyPressed(TShortCut key) {
+  if (key == ShortCut(KeyApps, 0) || key == ShortCut(KeyF10, scShift)) {
+    ContextMenuRequested(true);
+    return true;
+  }
+  bool handled = false;
+  if (OnShortCut) Dispatch([this, key, &handled] { OnShortCut(this, key, handled); });
+  if (handled) {
+    Application->Backend()->Repaint(*this);
+    return true;
+  }
+  const int item = PopupMenu != nullptr ? PopupMenu->FindShortCut(key) : -1;
+  if (item < 0) return false;
+  ClickMenuItem(item);
+  return true;
+}
+
+void TForm::ContextMenuRequested(bool fromKeyboard) {
+  if (PopupMenu == nullptr || PopupMenu->Items.empty()) return;
+  const int chosen = Application->Backend()->ShowPopupMenu(*this, PopupMenu->Items, fromKeyboard);
+  if (chosen >= 0 && chosen < static_cast<int>(PopupMenu->Items.size())) ClickMenuItem(chosen);
+}
+
+// The handler is copied first: it may change the menu's items as it runs.
+void TForm::ClickMenuItem(int index) {
+  const TNotifyEvent click = PopupMenu->Items[static_cast<std::size_t>(index)].OnClick;
+  if (click) Dispatch([this, &click] { click(this); });
+  Application->Backend()->Repaint(*this);
+}
+
+void TForm::TextWindowClosed() {
+  if (OnTextWindowClose) Dispatch([this] { OnTextWindowClose(this); });
 }
 
 bool TForm::Dispatch(const std::function<void()>& handler) {

@@ -2,8 +2,9 @@
 // A top-level window with one client-aligned image. The form is built from its description:
 // the image is created and stored in the form's field of that name, and the close and resize
 // events are bound to the handlers the description names. The window itself belongs to the
-// backend, which reports size changes, close requests, changes of a followed file and files
-// dropped on the window back here.
+// backend, which reports size changes, close requests, changes of a followed file, files
+// dropped on the window, keys, requests for the context menu and the closing of the form's
+// text window back here.
 
 #include <functional>
 #include <memory>
@@ -16,12 +17,16 @@
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
 #include "platform/Image.h"
+#include "platform/ShortCut.h"
+
+class TPopupMenu;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TFileEvent = std::function<void(TObject* Sender, const std::string& FileName)>;
+using TShortCutEvent = std::function<void(TObject* Sender, TShortCut Key, bool& Handled)>;
 
 // What a form class offers its description, by name: its fields for child controls and its
 // event handlers.
@@ -48,6 +53,15 @@ class TForm : public TComponent {
   // window; the window shows the image again after each.
   TNotifyEvent OnFileChanged;
   TFileEvent OnFileDropped;
+  // Raised for a key pressed in the window before the keys of the popup menu's items are
+  // looked at; a handler that takes the key sets Handled.
+  TShortCutEvent OnShortCut;
+  // Raised when the user has closed the form's text window.
+  TNotifyEvent OnTextWindowClose;
+
+  // The context menu of the window (the right mouse button, the Menu key or Shift+F10), whose
+  // items' keys work in the window too; null: none. The form does not own it.
+  TPopupMenu* PopupMenu = nullptr;
 
   // Follows the file at `path` from now on, in place of any followed before; an empty path
   // follows none.
@@ -72,6 +86,15 @@ class TForm : public TComponent {
   void FileChanged();
   // The file at `path` has been dropped on the window: raise OnFileDropped, repaint.
   void FileDropped(const std::string& path);
+  // A key pressed in the window: the Menu key and Shift+F10 open the context menu, others go
+  // to OnShortCut and then to the item of the context menu with that key; the window is
+  // shown again after a handler has run. False when nothing took the key.
+  bool KeyPressed(TShortCut key);
+  // Shows the context menu, at the mouse pointer or, asked from the keyboard, at the window's
+  // corner, and runs the handler of the item chosen; then shows the window again.
+  void ContextMenuRequested(bool fromKeyboard);
+  // The user has closed the form's text window: raise OnTextWindowClose.
+  void TextWindowClosed();
 
  protected:
   template <class Form>
@@ -85,6 +108,8 @@ class TForm : public TComponent {
   // Runs a handler; an exception it raises is shown in the exception box and goes no further.
   // False when it raised one.
   bool Dispatch(const std::function<void()>& handler);
+  // Runs the handler of the context menu's item at `index`, then repaints.
+  void ClickMenuItem(int index);
   template <class Handler>
   static Handler Find(const std::vector<std::pair<const char*, Handler>>& table, const char* name);
 

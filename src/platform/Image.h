@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
 
 class TCanvas;
 
@@ -14,6 +15,9 @@ class TImage {
   int Top = 0;
   int Width = 0;
   int Height = 0;
+  // On a dense screen the picture is shown with every pixel as a block: the columns and rows
+  // at the right and bottom edges that no whole block covers show this colour.
+  TColor BlockEdgeColor = clGray;
 
   // The canvas of the picture; the first call creates the picture at the image's size.
   TCanvas* Canvas();

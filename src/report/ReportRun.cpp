@@ -4,24 +4,18 @@
 
 #include "report/ReportRun.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
 #include "canvas/Bitmap.h"
-#include "canvas/Canvas.h"
 #include "canvas/CanvasTrace.h"
-#include "canvas/GlyphFace.h"
-#include "canvas/ScaledPicture.h"
-#include "chart/GanttChart.h"
-#include "export/ChartSvg.h"
+#include "chart/ChartColours.h"
+#include "export/ChartFiles.h"
 #include "export/ExplanationJson.h"
 #include "export/ExplanationText.h"
-#include "export/FileReplacing.h"
 #include "export/Language.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
@@ -29,7 +23,6 @@
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
-#include "report/ChartPng.h"
 #include "report/ReportOptions.h"
 #include "report/ScheduleFormats.h"
 #include "schedule/Schedule.h"
@@ -40,55 +33,23 @@ constexpr int ExitDataError = 1;
 constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
 
-// Hands every drawing call on to each of its observers.
-class TObserverList : public TCanvasObserver {
- public:
-  void CanvasCalled(const TCanvasCall& call) override {
-    for (TCanvasObserver* observer : Observers) observer->CanvasCalled(call);
-  }
-  std::vector<TCanvasObserver*> Observers;
-};
-
-// The picture as the window shows it, every pixel a block at a scale above 1.
-bool WriteShownPng(const TBitmap& picture, const ReportOptions& options, std::string& error) {
-  if (options.scale == 1) return WritePng(picture, options.pngFile, error);
-  TBitmap blocks(options.width, options.height);
-  ScalePicture(picture, options.scale, ChartColoursFor(options.highContrast).Background, blocks);
-  return WritePng(blocks, options.pngFile, error);
-}
-
-bool WriteSvg(const TChartSvg& svg, const std::string& path, std::string& error) {
-  const std::string document = svg.Document();
-  const auto copy = [&document](std::FILE* file, std::string& why) {
-    if (std::fwrite(document.data(), 1, document.size(), file) == document.size()) return true;
-    why = std::strerror(errno);
-    return false;
-  };
-  return WriteFileByReplacing(path, copy, error);
-}
-
 // Draws the chart as the window does when its client area has the given size, at the scale
 // given: the image is the client area over the scale; prints the calls with --trace, and
 // writes the picture as the window shows it with --png and --svg unless the data were bad,
 // so that a failure leaves the files as they were.
 bool ReportChart(const ReportOptions& options, bool dataRead) {
-  const int width = options.width / options.scale;
-  const int height = options.height / options.scale;
-  const TChartColours& colours = ChartColoursFor(options.highContrast);
-  TBitmap picture(width, height);
-  TCanvasTrace trace;
-  TChartSvg svg(options.width, options.height, options.scale, colours.Background, DefaultGlyphFace());
-  TObserverList observers;
-  if (options.trace) observers.Observers.push_back(&trace);
-  if (!options.svgFile.empty()) observers.Observers.push_back(&svg);
-  picture.Canvas()->SetObserver(&observers);
-  DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, colours);
-  for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
+  const TChartView view{options.width, options.height, options.scale, ChartColoursFor(options.highContrast)};
+  if (options.trace) {
+    TBitmap picture(0, 0);
+    TCanvasTrace trace;
+    DrawChartView(view, picture, &trace);
+    for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
+  }
 
   if (!dataRead) return true;
   std::string error;
-  if ((options.pngFile.empty() || WriteShownPng(picture, options, error)) &&
-      (options.svgFile.empty() || WriteSvg(svg, options.svgFile, error))) {
+  if ((options.pngFile.empty() || WriteChartPng(view, options.pngFile, error)) &&
+      (options.svgFile.empty() || WriteChartSvg(view, options.svgFile, error))) {
     return true;
   }
   std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());

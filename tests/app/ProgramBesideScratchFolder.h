@@ -10,6 +10,7 @@
 #include "RecordingBackend.h"
 #include "TestFiles.h"
 #include "TestTables.h"
+#include "app/ChartMenuState.h"
 #include "app/SourceDataState.h"
 #include "platform/Application.h"
 
@@ -26,6 +27,7 @@ class ProgramBesideScratchFolder : public testing::Test {
     Application->SetBackend(nullptr);
     Application->ExeName = savedExeName_;
     SourceDataState.ChosenFile.reset();
+    ChartMenuState = TChartMenuState{};
     ResetTablesToProgramStart();
   }
 

@@ -15,7 +15,7 @@
 #include "Picture.h"
 #include "TestFiles.h"
 #include "canvas/Bitmap.h"
-#include "report/ChartPng.h"
+#include "export/ChartPng.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // A window system that shows nothing: it records what the application asks of it, and plays
 // back the events a test has queued (size changes, close requests, changes of the followed
-// file, drops) when the message loop asks for them.
+// file, drops, keys, right clicks) when the message loop asks for them. Its menus, file
+// dialogs, clipboard and text window answer as the test has set them.
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
+#include "platform/PopupMenu.h"
 
 struct MessageBoxCall {
   std::string text;
@@ -20,6 +23,13 @@ struct MessageBoxCall {
   bool operator==(const MessageBoxCall& other) const {
     return text == other.text && caption == other.caption && flags == other.flags;
   }
+};
+
+// The form's text window as it stands.
+struct TextWindowState {
+  bool shown = false;
+  std::string title;
+  std::string text;
 };
 
 class RecordingBackend : public TBackend {
@@ -59,6 +69,42 @@ class RecordingBackend : public TBackend {
   }
   void Wake() override { log.push_back("wake"); }
 
+  TClientPixels ClientPixels(TForm& form) override {
+    return {form.ClientWidth() * scale, form.ClientHeight() * scale, scale};
+  }
+  // Records the items as shown and chooses as `menuChoice` says: by the caption, or none.
+  int ShowPopupMenu(TForm&, const std::vector<TMenuItem>& items, bool fromKeyboard) override {
+    menus.push_back(items);
+    log.push_back(fromKeyboard ? "menu from keyboard" : "menu at pointer");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].Caption == menuChoice) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // Records the dialog and answers with the next of `fileDialogAnswers`; without one it is
+  // cancelled.
+  bool ExecuteFileDialog(TForm&, TFileDialog& dialog) override {
+    dialogs.push_back(dialog);
+    log.push_back(dialog.Kind == TFileDialogKind::Open ? "open dialog" : "save dialog");
+    if (fileDialogAnswers.empty()) return false;
+    dialog.FileName = fileDialogAnswers.front().first;
+    dialog.FilterIndex = fileDialogAnswers.front().second;
+    fileDialogAnswers.erase(fileDialogAnswers.begin());
+    return true;
+  }
+  void CopyToClipboard(const std::string& text) override {
+    clipboard = text;
+    log.push_back("clipboard");
+  }
+  void ShowTextWindow(TForm&, const std::string& title, const std::string& text) override {
+    log.push_back(textWindow.shown ? "text window updated" : "text window shown");
+    textWindow = {true, title, text};
+  }
+  void CloseTextWindow(TForm&) override {
+    if (textWindow.shown) log.push_back("text window closed");
+    textWindow.shown = false;
+  }
+
   // The form is looked up when the event is played back: the reference may still be null
   // when the event is queued.
   template <class Form>
@@ -77,6 +123,22 @@ class RecordingBackend : public TBackend {
   void QueueDrop(Form*& form, const std::string& path) {
     Queue([&form, path] { form->FileDropped(path); });
   }
+  template <class Form>
+  void QueueKey(Form*& form, TShortCut key) {
+    Queue([this, &form, key] { keysTaken.push_back(form->KeyPressed(key)); });
+  }
+  template <class Form>
+  void QueueRightClick(Form*& form) {
+    Queue([&form] { form->ContextMenuRequested(false); });
+  }
+  // The user closes the text window with its close button or Escape.
+  template <class Form>
+  void QueueTextWindowClose(Form*& form) {
+    Queue([this, &form] {
+      textWindow.shown = false;
+      form->TextWindowClosed();
+    });
+  }
   void Queue(std::function<void()> event) { events_.push_back(std::move(event)); }
 
   std::vector<MessageBoxCall> shown;
@@ -86,6 +148,15 @@ class RecordingBackend : public TBackend {
   // What happens just before the next following begins, once: a save then is not reported.
   std::function<void()> beforeFollowing;
   int deepestBoxes = 0;  // the most boxes open at once
+
+  int scale = 1;                              // of the screen, as ClientPixels reports it
+  std::vector<std::vector<TMenuItem>> menus;  // every menu shown, its items as they were
+  std::string menuChoice;                     // the caption of the item chosen in a menu; none if no item has it
+  std::vector<TFileDialog> dialogs;           // every file dialog as it was asked
+  std::vector<std::pair<std::string, int>> fileDialogAnswers;  // path and filter index, in turn
+  std::string clipboard;
+  TextWindowState textWindow;
+  std::vector<bool> keysTaken;  // what KeyPressed answered, key by key
 
  private:
   std::vector<std::function<void()>> events_;

@@ -9,7 +9,7 @@
 
 #include "XDisplay.h"
 #include "canvas/Bitmap.h"
-#include "report/ChartPng.h"
+#include "export/ChartPng.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -216,3 +216,15 @@ void FltkBackend::HandleEvents() {
 // handler of an event, after which Fl::wait returns: there is nothing to wake. (Fl::awake is
 // for other threads; without Fl::lock it writes to descriptor 0, the standard input.)
 void FltkBackend::Wake() {}
+
+TClientPixels FltkBackend::ClientPixels(TForm&) { return {window_->w(), window_->h(), scale_}; }
+
+int FltkBackend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>&, bool) { return -1; }
+
+bool FltkBackend::ExecuteFileDialog(TForm&, TFileDialog&) { return false; }
+
+void FltkBackend::CopyToClipboard(const std::string&) {}
+
+void FltkBackend::ShowTextWindow(TForm&, const std::string&, const std::string&) {}
+
+void FltkBackend::CloseTextWindow(TForm&) {}

@@ -22,6 +22,12 @@ class FltkBackend : public TBackend {
   void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
+  TClientPixels ClientPixels(TForm& form) override;
+  int ShowPopupMenu(TForm& form, const std::vector<TMenuItem>& items, bool fromKeyboard) override;
+  bool ExecuteFileDialog(TForm& form, TFileDialog& dialog) override;
+  void CopyToClipboard(const std::string& text) override;
+  void ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) override;
+  void CloseTextWindow(TForm& owner) override;
 
  private:
   int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger

@@ -274,3 +274,16 @@ void Win32Backend::DispatchMessages() {
 
 // A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }
+
+// Placeholders until the Windows backend has its menu, dialogs, clipboard and text window.
+TClientPixels Win32Backend::ClientPixels(TForm& form) { return {form.ClientWidth(), form.ClientHeight(), 1}; }
+
+int Win32Backend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>&, bool) { return -1; }
+
+bool Win32Backend::ExecuteFileDialog(TForm&, TFileDialog&) { return false; }
+
+void Win32Backend::CopyToClipboard(const std::string&) {}
+
+void Win32Backend::ShowTextWindow(TForm&, const std::string&, const std::string&) {}
+
+void Win32Backend::CloseTextWindow(TForm&) {}

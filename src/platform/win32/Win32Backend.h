@@ -23,6 +23,12 @@ class Win32Backend : public TBackend {
   void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
+  TClientPixels ClientPixels(TForm& form) override;
+  int ShowPopupMenu(TForm& form, const std::vector<TMenuItem>& items, bool fromKeyboard) override;
+  bool ExecuteFileDialog(TForm& form, TFileDialog& dialog) override;
+  void CopyToClipboard(const std::string& text) override;
+  void ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) override;
+  void CloseTextWindow(TForm& owner) override;
 
   struct Windows;
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "canvas/Bitmap.h"
+#include "export/ChartPng.h"
 #include "export/FileReplacing.h"
 #include "export/windows/SystemMessage.h"
-#include "report/ChartPng.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/ChartPng.h"
+#include "export/ChartPng.h"
 
 #include <png.h>
 

@@ -1,0 +1,3 @@
+#include "app/ChartMenuState.h"
+
+TChartMenuState ChartMenuState;

@@ -1,0 +1,16 @@
+#pragma once
+// What the window's context menu keeps beside the main form: its items, the language of their
+// texts, whether the chart is drawn in high contrast, and whether the explanation window is
+// open.
+
+#include "export/Language.h"
+#include "platform/PopupMenu.h"
+
+struct TChartMenuState {
+  TPopupMenu Menu;
+  TLanguage Language = TLanguage::English;
+  bool HighContrast = false;  // off at every start: the designed colours
+  bool ExplanationShown = false;
+};
+
+extern TChartMenuState ChartMenuState;

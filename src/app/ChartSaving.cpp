@@ -1,0 +1,54 @@
+#include "app/ChartSaving.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/ChartMenuState.h"
+#include "app/Lumivor_U.h"
+#include "app/ReadSourceData.h"
+#include "export/ChartFiles.h"
+#include "export/Texts.h"
+#include "platform/Application.h"
+#include "platform/Backend.h"
+#include "platform/FileDialog.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBoxFlags.h"
+
+namespace {
+
+bool EndsInExtension(const std::string& path, const std::string& extension) {
+  return path.size() > extension.size() &&
+         std::equal(extension.rbegin(), extension.rend(), path.rbegin(),
+                    [](char wanted, char typed) { return wanted == std::tolower(static_cast<unsigned char>(typed)); });
+}
+
+bool WriteChart(TForm1& form, const TChartTarget& target, std::string& error) {
+  const TClientPixels client = Application->Backend()->ClientPixels(form);
+  const TChartView view{client.Width, client.Height, client.Scale, ChartColoursFor(ChartMenuState.HighContrast)};
+  return target.Format == TChartFormat::Png ? WriteChartPng(view, target.Path, error)
+                                            : WriteChartSvg(view, target.Path, error);
+}
+
+}  // namespace
+
+TChartTarget ChartTarget(const std::string& typed, int filterIndex) {
+  if (EndsInExtension(typed, ".png")) return {TChartFormat::Png, typed};
+  if (EndsInExtension(typed, ".svg")) return {TChartFormat::Svg, typed};
+  const TChartFormat format = filterIndex == 1 ? TChartFormat::Svg : TChartFormat::Png;
+  return {format, typed + (format == TChartFormat::Svg ? ".svg" : ".png")};
+}
+
+void SaveChart(TForm1& form) {
+  const TLanguage language = ChartMenuState.Language;
+  TFileDialog dialog;
+  dialog.Kind = TFileDialogKind::Save;
+  dialog.Title = Text(TTextId::SaveDialogTitle, language);
+  dialog.Filters = {{Text(TTextId::FilterPng, language), {"*.png"}}, {Text(TTextId::FilterSvg, language), {"*.svg"}}};
+  dialog.FileName = ChangeFileExt(SourceDataFile(), ".png");
+  if (!Application->Backend()->ExecuteFileDialog(form, dialog)) return;
+  std::string error;
+  if (!WriteChart(form, ChartTarget(dialog.FileName, dialog.FilterIndex), error)) {
+    Application->MessageBox(std::string(Text(TTextId::ChartNotSaved, language)) + "\n" + error, Application->Title,
+                            MB_OK | MB_ICONWARNING);
+  }
+}

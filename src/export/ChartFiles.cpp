@@ -1,0 +1,43 @@
+#include "export/ChartFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "canvas/Canvas.h"
+#include "canvas/GlyphFace.h"
+#include "canvas/ScaledPicture.h"
+#include "chart/GanttChart.h"
+#include "export/ChartPng.h"
+#include "export/ChartSvg.h"
+#include "export/FileReplacing.h"
+
+void DrawChartView(const TChartView& view, TBitmap& picture, TCanvasObserver* observer) {
+  const int width = view.Width / view.Scale;
+  const int height = view.Height / view.Scale;
+  picture.Canvas()->SetObserver(observer);
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, view.Colours);
+  picture.Canvas()->SetObserver(nullptr);
+}
+
+bool WriteChartPng(const TChartView& view, const std::string& path, std::string& error) {
+  TBitmap picture(0, 0);
+  DrawChartView(view, picture, nullptr);
+  if (view.Scale == 1) return WritePng(picture, path, error);
+  TBitmap blocks(view.Width, view.Height);
+  ScalePicture(picture, view.Scale, view.Colours.Background, blocks);
+  return WritePng(blocks, path, error);
+}
+
+bool WriteChartSvg(const TChartView& view, const std::string& path, std::string& error) {
+  TChartSvg svg(view.Width, view.Height, view.Scale, view.Colours.Background, DefaultGlyphFace());
+  TBitmap picture(0, 0);
+  DrawChartView(view, picture, &svg);
+  const std::string document = svg.Document();
+  const auto copy = [&document](std::FILE* file, std::string& why) {
+    if (std::fwrite(document.data(), 1, document.size(), file) == document.size()) return true;
+    why = std::strerror(errno);
+    return false;
+  };
+  return WriteFileByReplacing(path, copy, error);
+}
