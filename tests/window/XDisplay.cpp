@@ -1,5 +1,6 @@
 #include "XDisplay.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -272,16 +273,56 @@ void XDisplay::CoverAndUncover(Window window) {
   XSync(display_, False);
 }
 
-void XDisplay::PressEnter(Window window) {
+void XDisplay::PressEnter(Window window) { PressKey(window, "Return"); }
+
+void XDisplay::PressKey(Window window, const char* keyName, unsigned state) {
+  PressKeySym(window, XStringToKeysym(keyName), state);
+}
+
+// Printable ASCII characters are their own key symbols; those on a shifted key take Shift.
+void XDisplay::TypeText(Window window, const std::string& text) {
+  for (const char character : text) {
+    const KeySym symbol = static_cast<unsigned char>(character);
+    const KeyCode code = XKeysymToKeycode(display_, symbol);
+    const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != symbol;
+    PressKeySym(window, symbol, shifted ? ShiftMask : 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+}
+
+void XDisplay::PressKeySym(Window window, KeySym symbol, unsigned state) {
   XEvent event{};
   event.xkey.display = display_;
   event.xkey.window = window;
   event.xkey.root = DefaultRootWindow(display_);
   event.xkey.same_screen = True;
-  event.xkey.keycode = XKeysymToKeycode(display_, XK_Return);
+  event.xkey.state = state;
+  event.xkey.keycode = XKeysymToKeycode(display_, symbol);
   for (const int type : {KeyPress, KeyRelease}) {
     event.xkey.type = type;
     XSendEvent(display_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  }
+  XFlush(display_);
+}
+
+void XDisplay::RightClick(Window window, int x, int y) {
+  int rootX = 0, rootY = 0;
+  Window child;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+  XEvent event{};
+  event.xbutton.display = display_;
+  event.xbutton.window = window;
+  event.xbutton.root = DefaultRootWindow(display_);
+  event.xbutton.same_screen = True;
+  event.xbutton.button = Button3;
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  event.xbutton.x_root = rootX;
+  event.xbutton.y_root = rootY;
+  for (const int type : {ButtonPress, ButtonRelease}) {
+    event.xbutton.type = type;
+    event.xbutton.state = type == ButtonRelease ? Button3Mask : 0;
+    XSendEvent(display_, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
   }
   XFlush(display_);
 }

@@ -66,6 +66,13 @@ class XDisplay {
   void CoverAndUncover(Window window);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);
+  // A press and release of the key of this X key name ("Escape", "F1", "c"), with the
+  // modifier keys of `state` held (ShiftMask, ControlMask).
+  void PressKey(Window window, const char* keyName, unsigned state = 0);
+  // The text typed key by key, ASCII only, as slowly as a quick typist.
+  void TypeText(Window window, const std::string& text);
+  // A click of the right mouse button at (x, y) in the window.
+  void RightClick(Window window, int x, int y);
   // The close request a window manager sends for the close button.
   void RequestClose(Window window);
   // Drops `uriList` as text/uri-list on the middle of the window, as a file manager does by
@@ -82,5 +89,6 @@ class XDisplay {
   void SendClientMessage(Window destination, long eventMask, Window window, Atom type, long l0, long l1, long l2,
                          long l3, long l4);
   std::string DecodedText(Window window, Atom property);
+  void PressKeySym(Window window, KeySym symbol, unsigned state);
   Display* display_;
 };

@@ -11,16 +11,19 @@
 #include <string>
 
 #include "canvas/Bitmap.h"
-#include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/UncoveredStrips.h"
+#include "platform/fltk/ContextMenu.h"
 #include "platform/fltk/DroppedFiles.h"
+#include "platform/fltk/FileChooser.h"
 #include "platform/fltk/FileFollower.h"
+#include "platform/fltk/KeyShortCuts.h"
 #include "platform/fltk/MessageDialog.h"
 #include "platform/fltk/ProgramIconPng.h"
 #include "platform/fltk/ScreenScale.h"
+#include "platform/fltk/TextWindow.h"
 #include "platform/fltk/WindowTitle.h"
 
 namespace {
@@ -99,9 +102,19 @@ class FormWindow : public Fl_Window {
 
   // FLTK hands the text of a drop over as a paste once the drop is done; the program asks
   // for no other paste. The drop goes to the widget below the mouse, and while the source
-  // of a drag holds the pointer, the window has seen no mouse enter it.
+  // of a drag holds the pointer, the window has seen no mouse enter it. The window has no
+  // widget that takes keys: they come to it as short cuts.
   int handle(int event) override {
     switch (event) {
+      case FL_PUSH:
+        if (Fl::event_button() != FL_RIGHT_MOUSE) return Fl_Window::handle(event);
+        form_.ContextMenuRequested(false);
+        return 1;
+      case FL_SHORTCUT: {
+        const TShortCut key = ShortCutOfEvent();
+        if (key != 0 && form_.KeyPressed(key)) return 1;
+        return Fl_Window::handle(event);
+      }
       case FL_DND_ENTER:
       case FL_DND_DRAG:
         Fl::belowmouse(this);
@@ -158,14 +171,14 @@ class FormWindow : public Fl_Window {
   }
 
   // The image's picture, or on a dense screen its blocks at the window's size; the odd
-  // columns and rows at the edge go on in the chart's grey.
+  // columns and rows at the edge go on in the image's colour for them.
   const TBitmap* ShownBitmap() {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
     if (picture == nullptr || scale_ == 1) return picture;
     blocks_.SetWidth(w());
     blocks_.SetHeight(h());
-    ScalePicture(*picture, scale_, clGray, blocks_);
+    ScalePicture(*picture, scale_, image->BlockEdgeColor, blocks_);
     return &blocks_;
   }
 
@@ -199,6 +212,7 @@ void FltkBackend::Repaint(TForm&) { window_->redraw(); }
 
 void FltkBackend::DestroyWindow(TForm&) {
   follower_.reset();
+  textWindow_.reset();
   window_.reset();
 }
 
@@ -219,12 +233,20 @@ void FltkBackend::Wake() {}
 
 TClientPixels FltkBackend::ClientPixels(TForm&) { return {window_->w(), window_->h(), scale_}; }
 
-int FltkBackend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>&, bool) { return -1; }
+int FltkBackend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>& items, bool fromKeyboard) {
+  return ShowContextMenu(items, fromKeyboard, scale_);
+}
 
-bool FltkBackend::ExecuteFileDialog(TForm&, TFileDialog&) { return false; }
+bool FltkBackend::ExecuteFileDialog(TForm&, TFileDialog& dialog) { return RunFileChooser(dialog); }
 
-void FltkBackend::CopyToClipboard(const std::string&) {}
+// The clipboard, not the selection that a middle click pastes.
+void FltkBackend::CopyToClipboard(const std::string& text) { Fl::copy(text.data(), static_cast<int>(text.size()), 1); }
 
-void FltkBackend::ShowTextWindow(TForm&, const std::string&, const std::string&) {}
+void FltkBackend::ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) {
+  if (!textWindow_) textWindow_ = std::make_unique<TextWindow>(scale_, [&owner] { owner.TextWindowClosed(); });
+  textWindow_->Show(title, text);
+}
 
-void FltkBackend::CloseTextWindow(TForm&) {}
+void FltkBackend::CloseTextWindow(TForm&) {
+  if (textWindow_) textWindow_->hide();
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The real window system: an FLTK window for the main form, FLTK message boxes, and the
-// following of a file in FLTK's event loop. Only the files of this folder include FLTK.
+// The real window system: an FLTK window for the main form with its context menu, its text
+// window, FLTK message boxes and file choosers, the clipboard, and the following of a file in
+// FLTK's event loop. Only the files of this folder include FLTK.
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 
 class FileFollower;
 class FormWindow;
+class TextWindow;
 
 class FltkBackend : public TBackend {
  public:
@@ -33,4 +35,5 @@ class FltkBackend : public TBackend {
   int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger
   std::unique_ptr<FormWindow> window_;
   std::unique_ptr<FileFollower> follower_;
+  std::unique_ptr<TextWindow> textWindow_;
 };

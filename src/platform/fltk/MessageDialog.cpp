@@ -25,7 +25,11 @@ void StyleIcon(Fl_Box& icon, unsigned flags, int scale) {
   icon.box(FL_OVAL_BOX);
   icon.labelfont(FL_HELVETICA_BOLD);
   icon.labelsize(IconTextSize * scale);
-  if ((flags & MB_ICONWARNING) == MB_ICONWARNING) {
+  if ((flags & MB_ICONINFORMATION) == MB_ICONINFORMATION) {
+    icon.label("i");
+    icon.color(FL_BLUE);
+    icon.labelcolor(FL_WHITE);
+  } else if ((flags & MB_ICONWARNING) == MB_ICONWARNING) {
     icon.label("!");
     icon.color(FL_YELLOW);
     icon.labelcolor(FL_BLACK);
