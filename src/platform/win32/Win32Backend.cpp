@@ -5,20 +5,26 @@
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "platform/ShortCut.h"
 #include "platform/win32/WideText.h"
 
 // After the program's own headers: <windows.h> makes macros of names they use.
 #include <windows.h>
 // The drops' functions, which need the types of <windows.h>.
 #include <shellapi.h>
+#include <windowsx.h>
 #undef CreateWindow
 
 #include <exception>
 #include <utility>
 
+#include "platform/win32/Clipboard.h"
+#include "platform/win32/ContextMenu.h"
+#include "platform/win32/FileDialogs.h"
 #include "platform/win32/FileFollower.h"
 #include "platform/win32/MonitorScale.h"
 #include "platform/win32/PicturePainter.h"
+#include "platform/win32/TextWindow.h"
 
 namespace {
 
@@ -31,6 +37,13 @@ constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;  // sizable, with the system me
 constexpr DWORD ApplicationStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The key of a key message with the modifier keys held as it came.
+TShortCut KeyShortCut(WPARAM key) {
+  const auto held = [](int modifier) { return GetKeyState(modifier) < 0; };
+  return ShortCut(static_cast<unsigned short>(key),
+                  (held(VK_SHIFT) ? scShift : 0) | (held(VK_CONTROL) ? scCtrl : 0) | (held(VK_MENU) ? scAlt : 0));
+}
 
 bool StartsMinimised(int showCommand) {
   return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
@@ -103,6 +116,11 @@ struct Win32Backend::Windows {
       case WM_CLOSE:
         form->Close();
         return true;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:  // F10 and the keys with Alt; one the form does not take goes on, as Alt+F4 does
+        return form->KeyPressed(KeyShortCut(wParam));
+      case WM_CONTEXTMENU:
+        return ContextMenuAsked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       case WM_DROPFILES:
         TakeDrop(reinterpret_cast<HDROP>(wParam));
         return true;
@@ -146,6 +164,19 @@ struct Win32Backend::Windows {
     InvalidateRect(main, nullptr, FALSE);
   }
 
+  // Asked from the keyboard (at -1, -1), the form has taken the key already. A right click
+  // elsewhere than in the client area, on the caption, opens the system's menu.
+  bool ContextMenuAsked(int screenX, int screenY) {
+    if (screenX == -1 && screenY == -1) return true;
+    POINT at{screenX, screenY};
+    ScreenToClient(main, &at);
+    RECT client;
+    GetClientRect(main, &client);
+    if (!PtInRect(&client, at)) return false;
+    form->ContextMenuRequested(false);
+    return true;
+  }
+
   // The drop is finished before the form hears of it, as the form may show a box.
   void TakeDrop(HDROP drop) {
     const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
@@ -162,7 +193,8 @@ struct Win32Backend::Windows {
     RECT client;
     GetClientRect(main, &client);
     const TImage* image = form->ClientImage();
-    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr, scale, clGray);
+    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr, scale,
+                  image != nullptr ? image->BlockEdgeColor : clGray);
     EndPaint(main, &paint);
   }
 };
@@ -241,6 +273,7 @@ void Win32Backend::Repaint(TForm&) { InvalidateRect(windows_->main, nullptr, FAL
 
 void Win32Backend::DestroyWindow(TForm&) {
   follower_.reset();
+  text_.reset();
   windows_->Destroy();
 }
 
@@ -266,6 +299,7 @@ void Win32Backend::DispatchMessages() {
       Application->Terminate();
       return;
     }
+    if (text_ && text_->TakeKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
     if (windows_->pending) std::rethrow_exception(std::exchange(windows_->pending, nullptr));
@@ -275,15 +309,23 @@ void Win32Backend::DispatchMessages() {
 // A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }
 
-// Placeholders until the Windows backend has its menu, dialogs, clipboard and text window.
-TClientPixels Win32Backend::ClientPixels(TForm& form) { return {form.ClientWidth(), form.ClientHeight(), 1}; }
+TClientPixels Win32Backend::ClientPixels(TForm&) {
+  RECT client{};
+  GetClientRect(windows_->main, &client);
+  return {client.right, client.bottom, windows_->scale};
+}
 
-int Win32Backend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>&, bool) { return -1; }
+int Win32Backend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>& items, bool fromKeyboard) {
+  return ShowContextMenu(windows_->main, items, fromKeyboard);
+}
 
-bool Win32Backend::ExecuteFileDialog(TForm&, TFileDialog&) { return false; }
+bool Win32Backend::ExecuteFileDialog(TForm&, TFileDialog& dialog) { return RunFileDialog(windows_->main, dialog); }
 
-void Win32Backend::CopyToClipboard(const std::string&) {}
+void Win32Backend::CopyToClipboard(const std::string& text) { PutOnClipboard(windows_->main, text); }
 
-void Win32Backend::ShowTextWindow(TForm&, const std::string&, const std::string&) {}
+void Win32Backend::ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) {
+  if (!text_) text_ = std::make_unique<TextWindow>(windows_->main, [&owner] { owner.TextWindowClosed(); });
+  text_->Show(title, text);
+}
 
-void Win32Backend::CloseTextWindow(TForm&) {}
+void Win32Backend::CloseTextWindow(TForm&) { text_.reset(); }
