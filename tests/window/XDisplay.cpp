@@ -156,12 +156,25 @@ bool XDisplay::WaitUntilNoWindow(const std::string& title, double seconds) {
 
 Picture XDisplay::Capture(Window window) {
   XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return Picture();
+  return CaptureArea(window, 0, 0, attributes.width, attributes.height);
+}
+
+Picture XDisplay::CaptureScreenOver(Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return Picture();
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return CaptureArea(DefaultRootWindow(display_), x, y, attributes.width, attributes.height);
+}
+
+Picture XDisplay::CaptureArea(Window drawable, int x, int y, int width, int height) {
   Picture picture;
-  if (!XGetWindowAttributes(display_, window, &attributes)) return picture;
-  XImage* image = XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display_, drawable, x, y, width, height, AllPlanes, ZPixmap);
   if (image == nullptr) return picture;
-  picture.width = attributes.width;
-  picture.height = attributes.height;
+  picture.width = width;
+  picture.height = height;
   picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);

@@ -32,6 +32,8 @@ class XDisplay {
   bool WaitUntilNoWindow(const std::string& title, double seconds);
   // The window's whole client area.
   Picture Capture(Window window);
+  // What the screen shows where the window's client area lies, windows over it included.
+  Picture CaptureScreenOver(Window window);
   // True once the window shows exactly `expected`, polled for at most `seconds`.
   bool WaitForPicture(Window window, const Picture& expected, double seconds);
   // Waits until the window shows more than one colour and two captures a moment apart
@@ -94,5 +96,6 @@ class XDisplay {
                          long l3, long l4);
   std::string DecodedText(Window window, Atom property);
   void PressKeySym(Window window, KeySym symbol, unsigned state);
+  Picture CaptureArea(Window drawable, int x, int y, int width, int height);
   Display* display_;
 };
