@@ -16,6 +16,7 @@
 #include "WindowTestTexts.h"
 #include "WindowsWindowFixture.h"
 #include "WineRun.h"
+#include "WineScreenDpi.h"
 #include "XDisplay.h"
 
 namespace {
@@ -49,14 +50,17 @@ std::string WaitForText(const Read& read, const std::string& expected, double se
   return text;
 }
 
-// The program in English, started on the sample beside it, its chart shown.
+// The program in English, started on the sample beside it, its chart shown at the scale of
+// the screen.
 class WindowsMenu : public WindowsWindow {
  protected:
+  explicit WindowsMenu(int scale = 1) : scale_(scale) {}
+
   void SetUp() override {
     WindowsWindow::SetUp();
     data_ = folder_ + "/lumivor.txt";
     std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, data_);
-    chart_ = ReportChart(858, 457);
+    chart_ = ReportChart(858 * scale_, 457 * scale_, "", {"--scale", std::to_string(scale_)});
     run_ = std::make_unique<WindowRun>(*display_, Patience, std::vector<std::string>{"wine", program_});
     window_ = WaitForChart(chart_);
     ASSERT_NE(window_, 0u) << "no main window with the sample's chart";
@@ -87,6 +91,18 @@ class WindowsMenu : public WindowsWindow {
     return display_->WaitUntilNoWindow(title, Patience);
   }
 
+  // What lumivor-report.exe writes in the format ("png", "svg") for the window at its
+  // designed size and scale.
+  std::string ReportFile(const std::string& format) const {
+    const std::string file = expected_.Path() + "/report." + format;
+    const Output report =
+        RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe",
+                      "--size=" + std::to_string(858 * scale_) + "x" + std::to_string(457 * scale_),
+                      "--scale=" + std::to_string(scale_), "--" + format, WindowsPath(file), WindowsPath(data_)});
+    return report.status == 0 ? ReadFile(file) : "lumivor-report.exe failed";
+  }
+
+  const int scale_;
   ScopedVariable english_{"LC_ALL", "C.UTF-8"};  // for the program and the report alike
   std::string data_;
   Picture chart_;
@@ -166,13 +182,26 @@ TEST_F(WindowsMenu, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSize) {
   display_->PressKey(window_, "s", ControlMask);
   ASSERT_TRUE(ChooseInDialog("Save the chart", "svg", 3));
 
-  for (const std::string format : {"png", "svg"}) {
-    const std::string expected = expected_.Path() + "/report." + format;
-    const Output report = RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--size=858x457",
-                                        "--scale=1", "--" + format, WindowsPath(expected), WindowsPath(data_)});
-    ASSERT_EQ(report.status, 0);
-    EXPECT_EQ(ReadFile(folder_ + "/lumivor." + format), ReadFile(expected)) << format;
-  }
+  EXPECT_EQ(ReadFile(folder_ + "/lumivor.png"), ReportFile("png"));
+  EXPECT_EQ(ReadFile(folder_ + "/lumivor.svg"), ReportFile("svg"));
+}
+
+// The same program on a screen of 192 dpi: its client area is 1716 × 914.
+class WindowsMenuAt192Dpi : public WindowsMenu {
+ protected:
+  WindowsMenuAt192Dpi() : WindowsMenu(2) {}
+  WineScreenDpi dpi_{192};
+};
+
+TEST_F(WindowsMenuAt192Dpi, CtrlSSavesTheReportsPngAtScaleTwoAndTheExplanationWindowIsTwiceAsLarge) {
+  display_->PressKey(window_, "s", ControlMask);
+  ASSERT_TRUE(ChooseInDialog("Save the chart", ""));
+  EXPECT_EQ(ReadFile(folder_ + "/lumivor.png"), ReportFile("png"));
+
+  display_->PressKey(window_, "F1");
+  const Window text = WaitForExplanation(Patience);
+  ASSERT_NE(text, 0u) << "no explanation window owned by the main window";
+  EXPECT_EQ(display_->Size(text), std::make_pair(2000, 1200)) << "not 1000 x 600 at twice the scale";
 }
 
 }  // namespace

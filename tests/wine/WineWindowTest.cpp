@@ -10,6 +10,7 @@
 #include "WindowTestTexts.h"
 #include "WindowsWindowFixture.h"
 #include "WineRun.h"
+#include "WineScreenDpi.h"
 #include "XDisplay.h"
 #include "app/CommandLine.h"
 
@@ -31,22 +32,10 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   EXPECT_EQ(run.Close(window), 0);
 }
 
-// Wine takes the dpi of its screen from the prefix's registry as a program starts; without
-// the value it is 96, as for the other tests.
+// A screen of 192 dpi.
 class WindowsDenseScreen : public WindowsWindow {
  protected:
-  void SetUp() override {
-    WindowsWindow::SetUp();
-    SetLogPixels({"add", DesktopKey, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "192", "/f"});
-  }
-  void TearDown() override { SetLogPixels({"delete", DesktopKey, "/v", "LogPixels", "/f"}); }
-
- private:
-  static constexpr const char* DesktopKey = "HKCU\\Control Panel\\Desktop";
-  static void SetLogPixels(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"wine", "reg"});
-    ASSERT_EQ(RunCapturing(arguments).status, 0) << "wine reg " << arguments[2];
-  }
+  WineScreenDpi dpi_{192};
 };
 
 TEST_F(WindowsDenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
