@@ -13,6 +13,7 @@
 #include "canvas/Colors.h"
 #include "canvas/ScaledPicture.h"
 #include "platform/Application.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32Backend.h"
 
 // After the program's own headers: <windows.h> makes macros of names they use.
@@ -149,6 +150,55 @@ TEST(Win32Backend, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedBoundsAndShowsThe
     const std::vector<uint32_t> pixels = ClientPixels(window, c.clientWidth, c.clientHeight);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.Pixels())) << c.dpi;
   }
+}
+
+std::string WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8Text(text);
+}
+
+bool HasFixedPitchFont(HWND control) {
+  const HDC dc = GetDC(control);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the flag, set, says a variable pitch
+}
+
+TEST(Win32Backend, TheTextWindowIsOwnedByTheMainWindowReadOnlyInAFixedPitchFontAndEscapeClosesIt) {
+  const ShownMainForm shown(ShowNormal);
+  TBackend& backend = *Application->Backend();
+  int closings = 0;
+  Form1->OnTextWindowClose = [&closings](TObject*) { ++closings; };
+  backend.ShowTextWindow(*Form1, "Алгоритм 1", "Детали\n  part  machine 1\n");
+  const HWND window = FindWindowW(L"LumivorText", nullptr);
+  ASSERT_NE(window, nullptr) << "no text window";
+  EXPECT_EQ(GetWindow(window, GW_OWNER), FindWindowW(L"LumivorForm", nullptr));
+  const HWND text = FindWindowExW(window, nullptr, L"EDIT", nullptr);
+  ASSERT_NE(text, nullptr) << "no text control";
+  EXPECT_NE(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, 0);
+  EXPECT_TRUE(HasFixedPitchFont(text));
+  EXPECT_EQ(WindowText(window), "Алгоритм 1");
+  EXPECT_EQ(WindowText(text), "Детали\r\n  part  machine 1\r\n");
+
+  backend.ShowTextWindow(*Form1, "Алгоритм 1", "Makespan: 14\n");  // the data file reloaded
+  EXPECT_EQ(FindWindowW(L"LumivorText", nullptr), window) << "not replaced in place";
+  EXPECT_EQ(WindowText(text), "Makespan: 14\r\n");
+
+  PostMessageW(text, WM_KEYDOWN, VK_ESCAPE, 0);
+  backend.HandleEvents();
+  EXPECT_FALSE(IsWindow(window)) << "Escape left the window open";
+  EXPECT_EQ(closings, 1);
+
+  backend.ShowTextWindow(*Form1, "Алгоритм 1", "again\n");
+  const HWND again = FindWindowW(L"LumivorText", nullptr);
+  ASSERT_NE(again, nullptr) << "not shown again";
+  backend.CloseTextWindow(*Form1);
+  EXPECT_FALSE(IsWindow(again));
+  EXPECT_EQ(closings, 1) << "the program's own closing is told as the user's";
 }
 
 }  // namespace
