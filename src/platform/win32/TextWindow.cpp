@@ -42,10 +42,7 @@ void TextWindow::Show(const std::string& title, const std::string& text) {
   if (!shown) Create();
   SetWindowTextW(window_, WideText(title).c_str());
   SetWindowTextW(text_, WithWindowsLineEnds(text).c_str());
-  if (!shown) {
-    ShowWindow(window_, SW_SHOWNORMAL);
-    SetFocus(text_);
-  }
+  if (!shown) ShowWindow(window_, SW_SHOWNORMAL);  // activated, it gives the text the focus
 }
 
 void TextWindow::Create() {

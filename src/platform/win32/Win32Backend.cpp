@@ -10,7 +10,7 @@
 
 // After the program's own headers: <windows.h> makes macros of names they use.
 #include <windows.h>
-// The drops' functions, which need the types of <windows.h>.
+// The drops' functions and the mouse position of a message, which need its types.
 #include <shellapi.h>
 #include <windowsx.h>
 #undef CreateWindow
