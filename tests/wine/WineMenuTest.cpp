@@ -4,10 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ScopedVariable.h"
@@ -110,15 +112,22 @@ class WindowsMenu : public WindowsWindow {
   Window window_ = 0;
 };
 
-TEST_F(WindowsMenu, ARightClickShowsTheMenuEscapeRestoresTheChartExactlyAndCtrlWCloses) {
-  display_->RightClick(window_, 100, 100);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Patience));
-  while (display_->Capture(window_).pixels == chart_.pixels && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+TEST_F(WindowsMenu, ARightClickOrTheMenuKeyShowsTheMenuEscapeRestoresTheChartExactlyAndCtrlWCloses) {
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"right click", [this] { display_->RightClick(window_, 100, 100); }},
+      {"Menu key", [this] { display_->PressKey(window_, "Menu"); }},
+  };
+  for (const auto& [opening, open] : openings) {
+    open();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Patience));
+    while (display_->Capture(window_).pixels == chart_.pixels && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_NE(display_->Capture(window_).pixels, chart_.pixels) << "no menu over the chart after a " << opening;
+    display_->PressKey(window_, "Escape");
+    EXPECT_TRUE(display_->WaitForPicture(window_, chart_, Patience))
+        << "the chart is not as before after a " << opening;
   }
-  EXPECT_NE(display_->Capture(window_).pixels, chart_.pixels) << "no menu over the chart";
-  display_->PressKey(window_, "Escape");
-  EXPECT_TRUE(display_->WaitForPicture(window_, chart_, Patience)) << "the chart is not as before";
   display_->PressKey(window_, "w", ControlMask);
   EXPECT_EQ(run_->WaitForExit(Patience), 0);
   window_ = 0;  // closed
