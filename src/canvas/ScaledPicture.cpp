@@ -1,7 +1,12 @@
 #include "canvas/ScaledPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+int WholePictureScale(double scale) {
+  return std::max(1, static_cast<int>(std::lround(std::min(scale, double{MaxPictureScale}))));
+}
 
 void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& shown) {
   const int width = shown.Width();

@@ -8,6 +8,10 @@
 // The largest factor taken: 768 dpi, beyond the densest screens made.
 constexpr int MaxPictureScale = 8;
 
+// A screen's scale (its dpi over 96) as the whole factor its pictures are shown at: rounded,
+// from 1 to MaxPictureScale. A scale of 1.5 shows blocks of 2, one of 1.25 none.
+int WholePictureScale(double scale);
+
 // Fills `shown`, at the size it has, with `picture` in blocks of `factor` × `factor` pixels
 // from the top-left corner. The columns and rows that no whole block covers, at the right
 // and bottom edges, are painted in `edge`.

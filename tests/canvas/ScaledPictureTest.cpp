@@ -52,4 +52,10 @@ TEST(ScaledPicture, EveryPixelBecomesABlockAndWhatNoWholeBlockCoversIsEdge) {
   }
 }
 
+TEST(ScaledPicture, AScreensScaleRoundsToAWholeFactorFromOneToEight) {
+  const std::vector<std::pair<double, int>> cases = {{1, 1},   {1.25, 1}, {1.5, 2}, {1.75, 2}, {2, 2},
+                                                     {0.5, 1}, {8, 8},    {9.5, 8}, {1e300, 8}};
+  for (const auto& [scale, factor] : cases) EXPECT_EQ(WholePictureScale(scale), factor) << scale;
+}
+
 }  // namespace

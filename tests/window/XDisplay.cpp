@@ -92,11 +92,15 @@ std::vector<Window> XDisplay::Children(Window window) {
   return list;
 }
 
-Window XDisplay::FindWindow(const std::string& title) {
+Window XDisplay::FindWindow(const std::string& title, Window owner) {
+  const auto ownedByOwner = [&](Window window) {
+    Window ownedBy = 0;
+    return owner == 0 || (XGetTransientForHint(display_, window, &ownedBy) != 0 && ownedBy == owner);
+  };
   const auto viewableWithTitle = [&](Window window) {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
-           Title(window) == title;
+           Title(window) == title && ownedByOwner(window);
   };
   for (const Window topLevel : Children(DefaultRootWindow(display_))) {
     if (viewableWithTitle(topLevel)) return topLevel;
@@ -137,6 +141,12 @@ bool XDisplay::WaitForWindowManager(double seconds) {
 Window XDisplay::WaitForWindow(const std::string& title, double seconds) {
   Window found = 0;
   PollUntil(seconds, [&] { return (found = FindWindow(title)) != 0; });
+  return found;
+}
+
+Window XDisplay::WaitForOwnedWindow(const std::string& title, Window owner, double seconds) {
+  Window found = 0;
+  PollUntil(seconds, [&] { return (found = FindWindow(title, owner)) != 0; });
   return found;
 }
 
@@ -303,17 +313,34 @@ void XDisplay::TypeText(Window window, const std::string& text) {
   }
 }
 
+// The modifier keys of `state` go down before the key and up after it, as on a keyboard:
+// Wine takes the modifiers from their own key events, not from the state of the key's.
 void XDisplay::PressKeySym(Window window, KeySym symbol, unsigned state) {
   XEvent event{};
   event.xkey.display = display_;
   event.xkey.window = window;
   event.xkey.root = DefaultRootWindow(display_);
   event.xkey.same_screen = True;
-  event.xkey.state = state;
-  event.xkey.keycode = XKeysymToKeycode(display_, symbol);
-  for (const int type : {KeyPress, KeyRelease}) {
+  unsigned held = 0;  // the modifiers down before the event, which its state tells
+  const auto send = [&](int type, KeySym key) {
     event.xkey.type = type;
+    event.xkey.keycode = XKeysymToKeycode(display_, key);
+    event.xkey.state = held;
     XSendEvent(display_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  };
+  const std::pair<unsigned, KeySym> modifierKeys[] = {
+      {ShiftMask, XK_Shift_L}, {ControlMask, XK_Control_L}, {Mod1Mask, XK_Alt_L}};
+  for (const auto& [mask, key] : modifierKeys) {
+    if ((state & mask) == 0) continue;
+    send(KeyPress, key);
+    held |= mask;
+  }
+  send(KeyPress, symbol);
+  send(KeyRelease, symbol);
+  for (const auto& [mask, key] : modifierKeys) {
+    if ((state & mask) == 0) continue;
+    send(KeyRelease, key);
+    held &= ~mask;
   }
   XFlush(display_);
 }

@@ -25,6 +25,9 @@ class XDisplay {
   // Under a reparenting window manager the top-level window is the frame: then the window
   // with the title is the frame's child.
   Window WaitForWindow(const std::string& title, double seconds);
+  // The same, of the windows that `owner` owns (WM_TRANSIENT_FOR) alone: a program may show
+  // several windows of one title.
+  Window WaitForOwnedWindow(const std::string& title, Window owner, double seconds);
   // True once no viewable top-level window has this title, waited for at most `seconds`.
   bool WaitUntilNoWindow(const std::string& title, double seconds);
   // The window's whole client area.
@@ -83,7 +86,8 @@ class XDisplay {
 
  private:
   std::string Title(Window window);
-  Window FindWindow(const std::string& title);
+  // Of those owned by `owner` alone unless it is 0.
+  Window FindWindow(const std::string& title, Window owner = 0);
   std::vector<Window> Children(Window window);
   void SendToManager(Window window, const char* messageType, long l0, long l1, long l2, long l3, long l4);
   // A client message of `type` about `window` with its five values, sent to `destination`

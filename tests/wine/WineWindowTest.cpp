@@ -8,70 +8,13 @@
 #include "TestFiles.h"
 #include "WindowRun.h"
 #include "WindowTestTexts.h"
+#include "WindowsWindowFixture.h"
 #include "WineRun.h"
+#include "WineScreenDpi.h"
 #include "XDisplay.h"
 #include "app/CommandLine.h"
 
 namespace {
-
-constexpr double Patience = 30;  // seconds; Wine may be slow to start a program on a loaded machine
-
-// lumivor.exe copied into a folder whose name holds Cyrillic letters and a space, as
-// "C:\Users\Мария\Мой Lumivor\" would, so that its data file lies beside it there.
-class WindowsWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = scratch_.Path() + "/Мой Lumivor";
-    std::filesystem::create_directory(folder_);
-    program_ = folder_ + "/lumivor.exe";
-    std::filesystem::copy_file(WindowsPrograms() + "/lumivor.exe", program_);
-    display_ = std::make_unique<XDisplay>();
-  }
-
-  // The chart as lumivor-report.exe draws it at this size from the same data file, or from
-  // `dataFile`.
-  Picture ReportChart(int width, int height, const std::string& dataFile = "") const {
-    const std::string png = expected_.Path() + "/отчёт.png";
-    const std::string data = dataFile.empty() ? folder_ + "/lumivor.txt" : dataFile;
-    const Output report = RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe", "--size",
-                                        std::to_string(width) + "x" + std::to_string(height), "--png", WindowsPath(png),
-                                        WindowsPath(data)});
-    if (report.status != 0)
-      throw std::runtime_error("lumivor-report.exe failed with status " + std::to_string(report.status));
-    return ReadPng(png);
-  }
-  // The chart of a data file holding `content`, at the designed size.
-  Picture ReportChartOf(const std::string& content) const {
-    return ReportChart(858, 457, expected_.Write("ожидаемое.txt", content));
-  }
-
-  // Writes the data file beside the program in place, as Notepad saves.
-  void Rewrite(const std::string& content) const { scratch_.Write("Мой Lumivor/lumivor.txt", content); }
-  // Writes a new file and renames it over the data file, as editors that save safely do.
-  void Replace(const std::string& content) const {
-    std::filesystem::rename(scratch_.Write("Мой Lumivor/lumivor.txt.new", content), folder_ + "/lumivor.txt");
-  }
-
-  // The main window of the program once it shows `expected`; 0 when it does not.
-  Window WaitForChart(const Picture& expected) const {
-    const Window window = display_->WaitForWindow(MainCaption, Patience);
-    return window != 0 && display_->WaitForPicture(window, expected, Patience) ? window : 0;
-  }
-
-  // The box of bad data comes first, Enter closes it, and the program ends with 0.
-  void ExpectTheDataErrorBoxAndTheEnd(WindowRun& run) const {
-    const Window box = run.WaitForWindow(ErrorCaption);
-    ASSERT_NE(box, 0u) << "no message box";
-    EXPECT_EQ(display_->WaitForWindow(MainCaption, 0), 0u) << "the main window came before the box was closed";
-    EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
-  }
-
-  ScratchFolder scratch_;
-  ScratchFolder expected_;
-  std::string folder_;
-  std::string program_;
-  std::unique_ptr<XDisplay> display_;
-};
 
 TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_ + "/lumivor.txt");
@@ -85,6 +28,27 @@ TEST_F(WindowsWindow, ShowsTheReportsChartAtEverySizeAndEndsWhenClosed) {
   display_->Resize(window, 640, 360);
   EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(640, 360), Patience))
       << "not the report's chart at 640 x 360";
+
+  EXPECT_EQ(run.Close(window), 0);
+}
+
+// A screen of 192 dpi.
+class WindowsDenseScreen : public WindowsWindow {
+ protected:
+  WineScreenDpi dpi_{192};
+};
+
+TEST_F(WindowsDenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAtEverySize) {
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, folder_ + "/lumivor.txt");
+  WindowRun run(*display_, Patience, {"wine", program_});
+  const Window window = run.WaitForWindow(MainCaption);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1716, 914, "", {"--scale", "2"}), Patience))
+      << "not the report's chart at --scale 2 --size 1716x914";
+
+  display_->Resize(window, 1281, 721);  // an odd column and row at the edges
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(1281, 721, "", {"--scale", "2"}), Patience))
+      << "not the report's chart at --scale 2 --size 1281x721";
 
   EXPECT_EQ(run.Close(window), 0);
 }

@@ -2,7 +2,6 @@
 
 #include <FL/x.H>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,8 +28,7 @@ std::optional<int> ScaleFromText(const char* text, double unit) {
   // from_chars reads the same number whatever the locale's decimal sign.
   const std::from_chars_result read = std::from_chars(first, last, value);
   if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value) || value <= 0) return std::nullopt;
-  const double factor = std::min(value / unit, double{MaxPictureScale});
-  return std::max(1, static_cast<int>(std::lround(factor)));
+  return WholePictureScale(value / unit);
 }
 
 int ScreenScale() {

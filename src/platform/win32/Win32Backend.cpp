@@ -1,22 +1,30 @@
 #include "platform/win32/Win32Backend.h"
 
 #include "canvas/Bitmap.h"
+#include "canvas/Colors.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
-#include "platform/UncoveredStrips.h"
+#include "platform/ShortCut.h"
 #include "platform/win32/WideText.h"
 
 // After the program's own headers: <windows.h> makes macros of names they use.
 #include <windows.h>
-// The drops' functions, which need the types of <windows.h>.
+// The drops' functions and the mouse position of a message, which need its types.
 #include <shellapi.h>
+#include <windowsx.h>
 #undef CreateWindow
 
 #include <exception>
 #include <utility>
 
+#include "platform/win32/Clipboard.h"
+#include "platform/win32/ContextMenu.h"
+#include "platform/win32/FileDialogs.h"
 #include "platform/win32/FileFollower.h"
+#include "platform/win32/MonitorScale.h"
+#include "platform/win32/PicturePainter.h"
+#include "platform/win32/TextWindow.h"
 
 namespace {
 
@@ -29,6 +37,13 @@ constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;  // sizable, with the system me
 constexpr DWORD ApplicationStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The key of a key message with the modifier keys held as it came.
+TShortCut KeyShortCut(WPARAM key) {
+  const auto held = [](int modifier) { return GetKeyState(modifier) < 0; };
+  return ShortCut(static_cast<unsigned short>(key),
+                  (held(VK_SHIFT) ? scShift : 0) | (held(VK_CONTROL) ? scCtrl : 0) | (held(VK_MENU) ? scAlt : 0));
+}
 
 bool StartsMinimised(int showCommand) {
   return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
@@ -45,6 +60,8 @@ struct Win32Backend::Windows {
   HWND application = nullptr;
   HWND main = nullptr;
   TForm* form = nullptr;
+  int scale = 1;  // of the monitor the main window is on: it shows the form's pixels as scale × scale blocks
+  PicturePainter painter;
   // An exception that a handler let out of the window procedure: it may not cross the
   // system's frames, so it waits here until the message has been dispatched.
   std::exception_ptr pending;
@@ -91,11 +108,19 @@ struct Win32Backend::Windows {
       case WM_SIZE:
         // The sizes the window goes through while it is created and still hidden are not
         // the program's: the first one it hears of comes when the window is shown.
-        if (wParam != SIZE_MINIMIZED && IsWindowVisible(main)) form->SizeChanged(LOWORD(lParam), HIWORD(lParam));
+        if (wParam != SIZE_MINIMIZED && IsWindowVisible(main)) ReportClientSize();
+        return true;
+      case WM_DPICHANGED:
+        MoveToMonitorOf(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return true;
       case WM_CLOSE:
         form->Close();
         return true;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:  // F10 and the keys with Alt; one the form does not take goes on, as Alt+F4 does
+        return form->KeyPressed(KeyShortCut(wParam));
+      case WM_CONTEXTMENU:
+        return ContextMenuAsked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       case WM_DROPFILES:
         TakeDrop(reinterpret_cast<HDROP>(wParam));
         return true;
@@ -121,6 +146,37 @@ struct Win32Backend::Windows {
     }
   }
 
+  // The form's client area is the window's divided by the scale, rounded down.
+  void ReportClientSize() {
+    RECT client;
+    GetClientRect(main, &client);
+    form->SizeChanged(client.right / scale, client.bottom / scale);
+  }
+
+  // The window has been moved to a monitor of `dpi`: it takes the bounds the system suggests
+  // for it there and is drawn anew at that monitor's scale.
+  void MoveToMonitorOf(UINT dpi, const RECT& suggested) {
+    scale = ScaleOfDpi(dpi);
+    SetWindowPos(main, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window may keep its size in pixels, so that no WM_SIZE comes, while the form's changes.
+    if (IsWindowVisible(main)) ReportClientSize();
+    InvalidateRect(main, nullptr, FALSE);
+  }
+
+  // Asked from the keyboard (at -1, -1), the form has taken the key already. A right click
+  // elsewhere than in the client area, on the caption, opens the system's menu.
+  bool ContextMenuAsked(int screenX, int screenY) {
+    if (screenX == -1 && screenY == -1) return true;
+    POINT at{screenX, screenY};
+    ScreenToClient(main, &at);
+    RECT client;
+    GetClientRect(main, &client);
+    if (!PtInRect(&client, at)) return false;
+    form->ContextMenuRequested(false);
+    return true;
+  }
+
   // The drop is finished before the form hears of it, as the form may show a box.
   void TakeDrop(HDROP drop) {
     const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
@@ -137,24 +193,8 @@ struct Win32Backend::Windows {
     RECT client;
     GetClientRect(main, &client);
     const TImage* image = form->ClientImage();
-    const TBitmap* bitmap = image != nullptr ? image->Picture() : nullptr;
-    const int pictureWidth = bitmap != nullptr ? bitmap->Width() : 0;
-    const int pictureHeight = bitmap != nullptr ? bitmap->Height() : 0;
-    if (pictureWidth > 0 && pictureHeight > 0) {
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof info.bmiHeader;
-      info.bmiHeader.biWidth = pictureWidth;
-      info.bmiHeader.biHeight = -pictureHeight;  // the bitmap's rows run from the top
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB is the byte order B, G, R, unused
-      info.bmiHeader.biCompression = BI_RGB;
-      StretchDIBits(dc, 0, 0, pictureWidth, pictureHeight, 0, 0, pictureWidth, pictureHeight, bitmap->Pixels(), &info,
-                    DIB_RGB_COLORS, SRCCOPY);
-    }
-    for (const TRect& strip : UncoveredStrips(client.right, client.bottom, pictureWidth, pictureHeight)) {
-      const RECT area{strip.Left, strip.Top, strip.Right, strip.Bottom};
-      FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    }
+    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr, scale,
+                  image != nullptr ? image->BlockEdgeColor : clGray);
     EndPaint(main, &paint);
   }
 };
@@ -190,25 +230,26 @@ void Win32Backend::ShowMessageBox(const std::string& text, const std::string& ca
   MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), flags | (owner == nullptr ? MB_TASKMODAL : 0));
 }
 
-// The client area keeps its designed size whatever the frame of this system measures.
+// The client area keeps its designed size, times the monitor's scale, whatever the frame of
+// this system measures.
 void Win32Backend::CreateWindow(TForm& form) {
   Windows& windows = *windows_;
-  RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
-  AdjustWindowRectEx(&outer, FormStyle, FALSE, 0);
   windows.application = CreateWindowExW(0, ApplicationClass, WideText(Application->Title).c_str(), ApplicationStyle,
                                         form.Left, form.Top, 0, 0, nullptr, nullptr, windows.instance, &windows);
-  windows.main = CreateWindowExW(0, FormClass, WideText(form.Caption).c_str(), FormStyle, form.Left, form.Top,
-                                 outer.right - outer.left, outer.bottom - outer.top, windows.application, nullptr,
-                                 windows.instance, &windows);
+  // Sized once it is on its monitor, whose dpi it then has.
+  windows.main = CreateWindowExW(0, FormClass, WideText(form.Caption).c_str(), FormStyle, form.Left, form.Top, 0, 0,
+                                 windows.application, nullptr, windows.instance, &windows);
   if (windows.application == nullptr || windows.main == nullptr) {
     windows.Destroy();
     throw Exception("The main window cannot be created");
   }
   windows.form = &form;
+  windows.scale = ScaleOfDpi(GetDpiForWindow(windows.main));
+  SetClientSize(windows.main, FormStyle, form.ClientWidth() * windows.scale, form.ClientHeight() * windows.scale);
   DragAcceptFiles(windows.main, TRUE);
 }
 
-void Win32Backend::ShowWindow(TForm& form) {
+void Win32Backend::ShowWindow(TForm&) {
   Windows& windows = *windows_;
   if (windows.shown) {
     ::ShowWindow(windows.main, SW_SHOW);
@@ -224,9 +265,7 @@ void Win32Backend::ShowWindow(TForm& form) {
   } else {
     ::ShowWindow(windows.main, command);
   }
-  RECT client;
-  GetClientRect(windows.main, &client);
-  form.SizeChanged(client.right, client.bottom);
+  windows.ReportClientSize();
   UpdateWindow(windows.main);
 }
 
@@ -234,6 +273,7 @@ void Win32Backend::Repaint(TForm&) { InvalidateRect(windows_->main, nullptr, FAL
 
 void Win32Backend::DestroyWindow(TForm&) {
   follower_.reset();
+  text_.reset();
   windows_->Destroy();
 }
 
@@ -259,6 +299,7 @@ void Win32Backend::DispatchMessages() {
       Application->Terminate();
       return;
     }
+    if (text_ && text_->TakeKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
     if (windows_->pending) std::rethrow_exception(std::exchange(windows_->pending, nullptr));
@@ -268,15 +309,23 @@ void Win32Backend::DispatchMessages() {
 // A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }
 
-// Placeholders until the Windows backend has its menu, dialogs, clipboard and text window.
-TClientPixels Win32Backend::ClientPixels(TForm& form) { return {form.ClientWidth(), form.ClientHeight(), 1}; }
+TClientPixels Win32Backend::ClientPixels(TForm&) {
+  RECT client{};
+  GetClientRect(windows_->main, &client);
+  return {client.right, client.bottom, windows_->scale};
+}
 
-int Win32Backend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>&, bool) { return -1; }
+int Win32Backend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>& items, bool fromKeyboard) {
+  return ShowContextMenu(windows_->main, items, fromKeyboard);
+}
 
-bool Win32Backend::ExecuteFileDialog(TForm&, TFileDialog&) { return false; }
+bool Win32Backend::ExecuteFileDialog(TForm&, TFileDialog& dialog) { return RunFileDialog(windows_->main, dialog); }
 
-void Win32Backend::CopyToClipboard(const std::string&) {}
+void Win32Backend::CopyToClipboard(const std::string& text) { PutOnClipboard(windows_->main, text); }
 
-void Win32Backend::ShowTextWindow(TForm&, const std::string&, const std::string&) {}
+void Win32Backend::ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) {
+  if (!text_) text_ = std::make_unique<TextWindow>(windows_->main, [&owner] { owner.TextWindowClosed(); });
+  text_->Show(title, text);
+}
 
-void Win32Backend::CloseTextWindow(TForm&) {}
+void Win32Backend::CloseTextWindow(TForm&) { text_.reset(); }

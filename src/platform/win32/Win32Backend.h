@@ -1,13 +1,15 @@
 #pragma once
 // The real window system on Windows: the Windows API itself, wide-character functions
-// throughout, and the following of a file in the message loop. Only the files of this folder
-// include <windows.h>.
+// throughout, and the following of a file in the message loop; the context menu, the file
+// dialogs, the clipboard and the text window. Only the files of this folder include
+// <windows.h>.
 
 #include <memory>
 
 #include "platform/Backend.h"
 
 class FileFollower;
+class TextWindow;
 
 class Win32Backend : public TBackend {
  public:
@@ -37,4 +39,5 @@ class Win32Backend : public TBackend {
 
   std::unique_ptr<Windows> windows_;
   std::unique_ptr<FileFollower> follower_;
+  std::unique_ptr<TextWindow> text_;
 };
