@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ScopedVariable.h"
+#include "TestFiles.h"
 #include "WholeRunFixture.h"
 #include "app/ChartSaving.h"
 #include "canvas/Bitmap.h"
@@ -25,11 +24,6 @@ const std::string SampleTsv =
     "3\t6\t10\t16\t20\t6\n"
     "5\t10\t19\t20\t23\t1\n"
     "1\t19\t24\t24\t26\t0\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 // A PNG's width and height, from its header.
 std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
@@ -217,9 +211,9 @@ TEST_F(ChartMenu, SaveWritesThePngOrSvgOfTheClientAreaAtTheScreensScale) {
   EXPECT_EQ(backend_.dialogs[0].FileName, folder_.Path() + "/lumivor.png");
   EXPECT_EQ(backend_.dialogs[0].Filters[1].Patterns, std::vector<std::string>{"*.svg"});
   EXPECT_TRUE(backend_.shown.empty());
-  EXPECT_EQ(PngSize(ReadFile(folder_.Path() + "/chart.png")), (std::pair<uint32_t, uint32_t>{1716, 914}));
+  EXPECT_EQ(PngSize(FileContents(folder_.Path() + "/chart.png")), (std::pair<uint32_t, uint32_t>{1716, 914}));
   for (const char* svg : {"/chart.svg", "/typed.SVG"}) {
-    EXPECT_NE(ReadFile(folder_.Path() + svg).find("<svg"), std::string::npos) << svg;
+    EXPECT_NE(FileContents(folder_.Path() + svg).find("<svg"), std::string::npos) << svg;
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,11 +9,6 @@
 
 namespace {
 
-std::string Content(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 TEST(FileReplacing, TheContentReplacesTheFileWhole) {
   ScratchFolder folder;
   const std::string path = folder.Write("chart.svg", "the picture before, longer than the new one");
@@ -23,7 +16,7 @@ TEST(FileReplacing, TheContentReplacesTheFileWhole) {
   ASSERT_TRUE(WriteFileByReplacing(
       path, [](std::FILE* file, std::string&) { return std::fputs("new", file) >= 0; }, error))
       << error;
-  EXPECT_EQ(Content(path), "new");
+  EXPECT_EQ(FileContents(path), "new");
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"chart.svg"});
 }
 
@@ -40,7 +33,7 @@ TEST(FileReplacing, AWriterThatFailsLeavesTheFileAsItWas) {
   };
   EXPECT_FALSE(WriteFileByReplacing(path, failing, error));
   EXPECT_EQ(error, "cannot write " + path + ": the writer gave up");
-  EXPECT_EQ(Content(path), "the picture before");
+  EXPECT_EQ(FileContents(path), "the picture before");
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"chart.svg"});
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -44,11 +43,6 @@ TEST(ChartPng, SaysWhyAFileCannotBeWritten) {
 mode_t Permissions(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-std::string Content(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 int OpenDescriptors() {
@@ -134,14 +128,14 @@ TEST_F(ChartPngReplacing, AFailedRenameLeavesNoScratchFileNorAnOpenDescriptor) {
 // Where files may hold only a few bytes the writing itself fails: the file there keeps what
 // it held, and nothing is left beside it. Run in a child, which the limit then holds alone.
 bool FailsAndLeavesTheFolderAsItWas(const TBitmap& bitmap, const std::string& folder, const std::string& path) {
-  const std::string before = Content(path);
+  const std::string before = FileContents(path);
   signal(SIGXFSZ, SIG_IGN);
   rlimit fewBytes;
   fewBytes.rlim_cur = fewBytes.rlim_max = 16;
   setrlimit(RLIMIT_FSIZE, &fewBytes);
   std::string error;
   const bool failed = !WritePng(bitmap, path, error) && !error.empty();
-  return failed && Content(path) == before && NamesIn(folder) == std::vector<std::string>{"chart.png"};
+  return failed && FileContents(path) == before && NamesIn(folder) == std::vector<std::string>{"chart.png"};
 }
 
 TEST_F(ChartPngReplacing, AFailedWriteLeavesTheFileAsItWasAndNoScratchFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -34,4 +35,9 @@ std::string ScratchFolder::Write(const std::string& name, const std::string& con
   const std::string path = path_ + "/" + name;
   std::ofstream(std::filesystem::u8path(path), std::ios::binary) << content;
   return path;
+}
+
+std::string FileContents(const std::string& path) {
+  std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
 }

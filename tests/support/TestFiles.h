@@ -19,6 +19,9 @@ class ScratchFolder {
   std::string path_;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string FileContents(const std::string& path);
+
 // The names in a folder, hidden files and links included, in order: to tell what a program
 // left there.
 std::vector<std::string> NamesIn(const std::string& folder);

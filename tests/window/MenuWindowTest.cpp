@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "ReportChart.h"
 #include "TestFiles.h"
+#include "WaitForText.h"
 #include "WindowRun.h"
 #include "WindowTestTexts.h"
 #include "XDisplay.h"
@@ -31,23 +30,6 @@ std::string OutputOf(const std::string& command) {
   for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
   pclose(pipe);
   return output;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// Polls `read` until it gives `expected`, for at most `seconds`; returns what it gave last.
-template <class Read>
-std::string WaitForText(const Read& read, const std::string& expected, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::string text = read();
-  while (text != expected && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    text = read();
-  }
-  return text;
 }
 
 std::string Clipboard() { return OutputOf("timeout 5 xclip -o -selection clipboard 2>/dev/null"); }
@@ -202,8 +184,8 @@ TEST_F(MenuWindow, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSizeAndScale) {
   const std::string report = std::string(LUMIVOR_REPORT) + " --size=1716x914 --scale=2 ";
   ASSERT_EQ(std::system((report + "--png " + expected_.Path() + "/report.png " + data_ + " >/dev/null").c_str()), 0);
   ASSERT_EQ(std::system((report + "--svg " + expected_.Path() + "/report.svg " + data_ + " >/dev/null").c_str()), 0);
-  EXPECT_EQ(ReadFile(folder_.Path() + "/lumivor.png"), ReadFile(expected_.Path() + "/report.png"));
-  EXPECT_EQ(ReadFile(folder_.Path() + "/lumivor.svg"), ReadFile(expected_.Path() + "/report.svg"));
+  EXPECT_EQ(FileContents(folder_.Path() + "/lumivor.png"), FileContents(expected_.Path() + "/report.png"));
+  EXPECT_EQ(FileContents(folder_.Path() + "/lumivor.svg"), FileContents(expected_.Path() + "/report.svg"));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -53,11 +51,6 @@ std::map<std::string, std::string> RegistryValues(const std::string& key) {
   return values;
 }
 
-std::string Contents(const std::string& path) {
-  std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 bool WaitUntilGone(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
   while (std::filesystem::exists(std::filesystem::u8path(path))) {
@@ -80,7 +73,7 @@ TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavin
   EXPECT_EQ(NamesIn(linuxFolder), (std::vector<std::string>{"README.txt", "Uninstall.exe", "lumivor-report.exe",
                                                             "lumivor.exe", "lumivor.html", "lumivor.txt"}));
   // The link's target is held as the ANSI path the shortcut starts.
-  EXPECT_NE(Contents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
+  EXPECT_NE(FileContents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
   const std::map<std::string, std::string> expectedValues = {
       {"DisplayName", "REG_SZ Lumivor"},
       {"DisplayVersion", std::string("REG_SZ ") + LUMIVOR_VERSION},

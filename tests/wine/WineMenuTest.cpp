@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +12,7 @@
 
 #include "ScopedVariable.h"
 #include "TestFiles.h"
+#include "WaitForText.h"
 #include "WindowRun.h"
 #include "WindowTestTexts.h"
 #include "WindowsWindowFixture.h"
@@ -32,23 +31,6 @@ std::string WindowsClipboard() { return RunCapturing({"wine", WindowsPrograms() 
 // of it.
 std::string WithoutCarriageReturns(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  return text;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// Polls `read` until it gives `expected`, for at most `seconds`; returns what it gave last.
-template <class Read>
-std::string WaitForText(const Read& read, const std::string& expected, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::string text = read();
-  while (text != expected && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    text = read();
-  }
   return text;
 }
 
@@ -101,7 +83,7 @@ class WindowsMenu : public WindowsWindow {
         RunCapturing({"wine", WindowsPrograms() + "/lumivor-report.exe",
                       "--size=" + std::to_string(858 * scale_) + "x" + std::to_string(457 * scale_),
                       "--scale=" + std::to_string(scale_), "--" + format, WindowsPath(file), WindowsPath(data_)});
-    return report.status == 0 ? ReadFile(file) : "lumivor-report.exe failed";
+    return report.status == 0 ? FileContents(file) : "lumivor-report.exe failed";
   }
 
   const int scale_;
@@ -191,8 +173,8 @@ TEST_F(WindowsMenu, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSize) {
   display_->PressKey(window_, "s", ControlMask);
   ASSERT_TRUE(ChooseInDialog("Save the chart", "svg", 3));
 
-  EXPECT_EQ(ReadFile(folder_ + "/lumivor.png"), ReportFile("png"));
-  EXPECT_EQ(ReadFile(folder_ + "/lumivor.svg"), ReportFile("svg"));
+  EXPECT_EQ(FileContents(folder_ + "/lumivor.png"), ReportFile("png"));
+  EXPECT_EQ(FileContents(folder_ + "/lumivor.svg"), ReportFile("svg"));
 }
 
 // The same program on a screen of 192 dpi: its client area is 1716 × 914.
@@ -205,7 +187,7 @@ class WindowsMenuAt192Dpi : public WindowsMenu {
 TEST_F(WindowsMenuAt192Dpi, CtrlSSavesTheReportsPngAtScaleTwoAndTheExplanationWindowIsTwiceAsLarge) {
   display_->PressKey(window_, "s", ControlMask);
   ASSERT_TRUE(ChooseInDialog("Save the chart", ""));
-  EXPECT_EQ(ReadFile(folder_ + "/lumivor.png"), ReportFile("png"));
+  EXPECT_EQ(FileContents(folder_ + "/lumivor.png"), ReportFile("png"));
 
   display_->PressKey(window_, "F1");
   const Window text = WaitForExplanation(Patience);
