@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "app/ChartMenuState.h"
 #include "app/Lumivor_U.h"
@@ -29,6 +31,11 @@ bool WriteChart(TForm1& form, const TChartTarget& target, std::string& error) {
                                             : WriteChartSvg(view, target.Path, error);
 }
 
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::u8path(path), error);
+}
+
 }  // namespace
 
 TChartTarget ChartTarget(const std::string& typed, int filterIndex) {
@@ -45,9 +52,17 @@ void SaveChart(TForm1& form) {
   dialog.Title = Text(TTextId::SaveDialogTitle, language);
   dialog.Filters = {{Text(TTextId::FilterPng, language), {"*.png"}}, {Text(TTextId::FilterSvg, language), {"*.svg"}}};
   dialog.FileName = ChangeFileExt(SourceDataFile(), ".png");
-  if (!Application->Backend()->ExecuteFileDialog(form, dialog)) return;
+  TChartTarget target;
+  do {
+    if (!Application->Backend()->ExecuteFileDialog(form, dialog)) return;
+    target = ChartTarget(dialog.FileName, dialog.FilterIndex);
+    // The dialog asked before replacing the name typed, not the one with the extension
+    // added: where that is a file already, the dialog comes again with it, and asks.
+    if (target.Path == dialog.FileName || !Exists(target.Path)) break;
+    dialog.FileName = target.Path;
+  } while (true);
   std::string error;
-  if (!WriteChart(form, ChartTarget(dialog.FileName, dialog.FilterIndex), error)) {
+  if (!WriteChart(form, target, error)) {
     Application->MessageBox(std::string(Text(TTextId::ChartNotSaved, language)) + "\n" + error, Application->Title,
                             MB_OK | MB_ICONWARNING);
   }

@@ -134,7 +134,7 @@ TEST_F(ChartMenu, HighContrastDrawsBlackOnWhiteIsCheckedAndGoesBackWhenUnchecked
   backend_.Queue([&] { contrasted = pixels(); });
   QueueChoice("");  // a look at the menu, closed with Escape
   backend_.Queue([this] { EXPECT_TRUE(LastMenu()[4].Checked); });
-  backend_.Queue([this] { EXPECT_EQ(Form1->Image1->BlockEdgeColor, clWhite); });
+  backend_.Queue([] { EXPECT_EQ(Form1->Image1->BlockEdgeColor, clWhite); });
   QueueChoice("High contrast");
   QueueChoice("");
   RunThenClose();
@@ -215,6 +215,23 @@ TEST_F(ChartMenu, SaveWritesThePngOrSvgOfTheClientAreaAtTheScreensScale) {
   for (const char* svg : {"/chart.svg", "/typed.SVG"}) {
     EXPECT_NE(FileContents(folder_.Path() + svg).find("<svg"), std::string::npos) << svg;
   }
+}
+
+// The dialog asked about "chart" only: before "chart.png" there is replaced, the dialog comes
+// again with that name, so that it asks; a second cancel there ends the save.
+TEST_F(ChartMenu, ANameGivenItsExtensionThatIsAFileAlreadyIsAskedForAgain) {
+  const std::string existing = folder_.Write("chart.png", "the picture before");
+  backend_.fileDialogAnswers = {{folder_.Path() + "/chart", 0}};
+  backend_.QueueKey(Form1, ShortCut('S', scCtrl));
+  backend_.fileDialogAnswers.push_back({existing, 0});
+  backend_.fileDialogAnswers.push_back({folder_.Path() + "/chart", 0});
+  backend_.QueueKey(Form1, ShortCut('S', scCtrl));
+  RunThenClose();
+  ASSERT_EQ(backend_.dialogs.size(), 4u);
+  EXPECT_EQ(backend_.dialogs[1].FileName, existing);  // asked again, then saved over it
+  EXPECT_EQ(PngSize(FileContents(existing)), (std::pair<uint32_t, uint32_t>{858, 457}));
+  EXPECT_EQ(backend_.dialogs[3].FileName, existing);  // asked again, then cancelled
+  EXPECT_TRUE(backend_.shown.empty());
 }
 
 TEST_F(ChartMenu, ASaveThatFailsSaysWhyAndLeavesNothing) {
