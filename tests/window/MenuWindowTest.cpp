@@ -69,17 +69,6 @@ class MenuWindow : public testing::Test {
   Picture Chart(const std::string& options = "", const std::string& data = "") const {
     return ReportChart(data.empty() ? data_ : data, 858, 457, expected_.Path() + "/report.png", options);
   }
-  // Types at the end of the name in the file dialog with this title, after `erased`
-  // characters of it, and takes it with Enter.
-  bool ChooseInDialog(const std::string& title, const std::string& typed, int erased = 0) {
-    const Window dialog = display_->WaitForWindow(title, Patience);
-    if (dialog == 0) return false;
-    display_->PressKey(dialog, "End");
-    for (int i = 0; i < erased; ++i) display_->PressKey(dialog, "BackSpace");
-    display_->TypeText(dialog, typed);
-    display_->PressEnter(dialog);
-    return display_->WaitUntilNoWindow(title, Patience);
-  }
 
   static inline std::unique_ptr<XvfbServer> server_;
   ScratchFolder folder_;
@@ -161,7 +150,8 @@ TEST_F(MenuWindow, CtrlOShowsAndFollowsTheChosenFile) {
   ASSERT_NE(window_, 0u) << "no main window";
   display_->WaitForSettledPicture(window_, Patience);
   display_->PressKey(window_, "o", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Open a data file", "other.txt"));  // the dialog opens in the data file's folder
+  ASSERT_TRUE(display_->ChooseInFileDialog("Open a data file", "other.txt", 0,
+                                           Patience));  // the dialog opens in the data file's folder
   EXPECT_TRUE(display_->WaitForPicture(window_, Chart("", other), Patience));
   const Picture twoParts = ReportChart(expected_.Write("two.txt", TwoParts), 858, 457, expected_.Path() + "/two.png");
   folder_.Write("other.txt", TwoParts);
@@ -176,9 +166,9 @@ TEST_F(MenuWindow, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSizeAndScale) {
   ASSERT_NE(window_, 0u) << "no main window";
   display_->WaitForSettledPicture(window_, Patience);
   display_->PressKey(window_, "s", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Save the chart", ""));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Save the chart", "", 0, Patience));
   display_->PressKey(window_, "s", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Save the chart", "svg", 3));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Save the chart", "svg", 3, Patience));
   EXPECT_EQ(run->Close(window_), 0);
 
   const std::string report = std::string(LUMIVOR_REPORT) + " --size=1716x914 --scale=2 ";

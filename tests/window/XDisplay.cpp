@@ -313,6 +313,16 @@ void XDisplay::TypeText(Window window, const std::string& text) {
   }
 }
 
+bool XDisplay::ChooseInFileDialog(const std::string& title, const std::string& typed, int erased, double seconds) {
+  const Window dialog = WaitForWindow(title, seconds);
+  if (dialog == 0) return false;
+  PressKey(dialog, "End");
+  for (int i = 0; i < erased; ++i) PressKey(dialog, "BackSpace");
+  TypeText(dialog, typed);
+  PressEnter(dialog);
+  return WaitUntilNoWindow(title, seconds);
+}
+
 // The modifier keys of `state` go down before the key and up after it, as on a keyboard:
 // Wine takes the modifiers from their own key events, not from the state of the key's.
 void XDisplay::PressKeySym(Window window, KeySym symbol, unsigned state) {

@@ -76,6 +76,9 @@ class XDisplay {
   void PressKey(Window window, const char* keyName, unsigned state = 0);
   // The text typed key by key, ASCII only, as slowly as a quick typist.
   void TypeText(Window window, const std::string& text);
+  // In the file dialog of this title: types `typed` at the end of its name after erasing
+  // `erased` characters of it, and takes it with Enter; true once the dialog is gone.
+  bool ChooseInFileDialog(const std::string& title, const std::string& typed, int erased, double seconds);
   // A click of the right mouse button at (x, y) in the window.
   void RightClick(Window window, int x, int y);
   // The close request a window manager sends for the close button.

@@ -63,17 +63,6 @@ class WindowsMenu : public WindowsWindow {
   Window WaitForExplanation(double seconds) const {
     return display_->WaitForOwnedWindow(ExplanationTitle, window_, seconds);
   }
-  // Types at the end of the name in the file dialog with this title, after `erased`
-  // characters of it, and takes it with Enter.
-  bool ChooseInDialog(const std::string& title, const std::string& typed, int erased = 0) const {
-    const Window dialog = display_->WaitForWindow(title, Patience);
-    if (dialog == 0) return false;
-    display_->PressKey(dialog, "End");
-    for (int i = 0; i < erased; ++i) display_->PressKey(dialog, "BackSpace");
-    display_->TypeText(dialog, typed);
-    display_->PressEnter(dialog);
-    return display_->WaitUntilNoWindow(title, Patience);
-  }
 
   // What lumivor-report.exe writes in the format ("png", "svg") for the window at its
   // designed size and scale.
@@ -158,7 +147,8 @@ TEST_F(WindowsMenu, CtrlOShowsAndFollowsTheChosenFile) {
   const std::string other = scratch_.Write("Мой Lumivor/other.txt", ThreeParts);
   display_->PressKey(window_, "o", ControlMask);
   // The dialog opens in the data file's folder with its name.
-  ASSERT_TRUE(ChooseInDialog("Open a data file", "other.txt", static_cast<int>(std::string("lumivor.txt").size())));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Open a data file", "other.txt",
+                                           static_cast<int>(std::string("lumivor.txt").size()), Patience));
   EXPECT_TRUE(display_->WaitForPicture(window_, ReportChart(858, 457, other), Patience)) << "not the chosen file";
   scratch_.Write("Мой Lumivor/other.txt", TwoParts);
   EXPECT_TRUE(display_->WaitForPicture(window_, ReportChartOf(TwoParts), Patience))
@@ -169,9 +159,9 @@ TEST_F(WindowsMenu, CtrlOShowsAndFollowsTheChosenFile) {
 // name ending in ".svg" instead writes SVG though the PNG filter is chosen.
 TEST_F(WindowsMenu, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSize) {
   display_->PressKey(window_, "s", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Save the chart", ""));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Save the chart", "", 0, Patience));
   display_->PressKey(window_, "s", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Save the chart", "svg", 3));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Save the chart", "svg", 3, Patience));
 
   EXPECT_EQ(FileContents(folder_ + "/lumivor.png"), ReportFile("png"));
   EXPECT_EQ(FileContents(folder_ + "/lumivor.svg"), ReportFile("svg"));
@@ -186,7 +176,7 @@ class WindowsMenuAt192Dpi : public WindowsMenu {
 
 TEST_F(WindowsMenuAt192Dpi, CtrlSSavesTheReportsPngAtScaleTwoAndTheExplanationWindowIsTwiceAsLarge) {
   display_->PressKey(window_, "s", ControlMask);
-  ASSERT_TRUE(ChooseInDialog("Save the chart", ""));
+  ASSERT_TRUE(display_->ChooseInFileDialog("Save the chart", "", 0, Patience));
   EXPECT_EQ(FileContents(folder_ + "/lumivor.png"), ReportFile("png"));
 
   display_->PressKey(window_, "F1");
