@@ -6,6 +6,7 @@
 #include "canvas/GlyphFace.h"
 #include "canvas/LinePixels.h"
 #include "canvas/Painting.h"
+#include "export/MarkupText.h"
 
 namespace {
 
@@ -18,26 +19,6 @@ std::string Colour(TColor color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
   return text;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
 }
 
 std::string Box(int64_t left, int64_t top, int64_t right, int64_t bottom) {
@@ -79,7 +60,7 @@ void TChartSvg::Text(const TCanvasCall& call) {
   body_ += "<text x=\"" + std::to_string(int64_t{call.X} * scale_) + "\" y=\"" +
            std::to_string((int64_t{call.Y} + face_.Ascent()) * scale_) + "\" font-size=\"" +
            std::to_string(FontSize * scale_) + "\" fill=\"" + Colour(call.Font) + "\" clip-path=\"url(#" + clip +
-           ")\">" + Escaped(call.Text) + "</text>\n";
+           ")\">" + EscapedMarkup(call.Text) + "</text>\n";
 }
 
 void TChartSvg::CanvasCalled(const TCanvasCall& call) {

@@ -1,28 +1,9 @@
 #include "export/ExplanationHtml.h"
 
 #include "export/ExplanationDocument.h"
+#include "export/MarkupText.h"
 
 namespace {
-
-std::string Escaped(const std::string& text) {
-  std::string html;
-  for (const char character : text) {
-    switch (character) {
-      case '&':
-        html += "&amp;";
-        break;
-      case '<':
-        html += "&lt;";
-        break;
-      case '>':
-        html += "&gt;";
-        break;
-      default:
-        html += character;
-    }
-  }
-  return html;
-}
 
 std::string TableHtml(const TBlock& table) {
   std::string html = "<table>";
@@ -32,7 +13,7 @@ std::string TableHtml(const TBlock& table) {
     if (static_cast<int>(index) == table.headerRows) html += "<tbody>";
     html += "<tr>";
     for (const std::string& cell : table.rows[index]) {
-      html += header ? "<th scope=\"col\">" + Escaped(cell) + "</th>" : "<td>" + Escaped(cell) + "</td>";
+      html += header ? "<th scope=\"col\">" + EscapedMarkup(cell) + "</th>" : "<td>" + EscapedMarkup(cell) + "</td>";
     }
     html += "</tr>";
     if (header && static_cast<int>(index) + 1 == table.headerRows) html += "</thead>";
@@ -47,13 +28,13 @@ std::string DocumentHtml(const TDocument& document) {
     for (const TBlock& block : section) {
       switch (block.kind) {
         case TBlockKind::Heading:
-          html += "<h3>" + Escaped(block.text) + "</h3>";
+          html += "<h3>" + EscapedMarkup(block.text) + "</h3>";
           break;
         case TBlockKind::Table:
           html += TableHtml(block);
           break;
         case TBlockKind::Sentence:
-          html += "<p>" + Escaped(block.text) + "</p>";
+          html += "<p>" + EscapedMarkup(block.text) + "</p>";
           break;
       }
     }
