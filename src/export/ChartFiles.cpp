@@ -10,7 +10,7 @@
 #include "chart/GanttChart.h"
 #include "export/ChartPng.h"
 #include "export/ChartSvg.h"
-#include "export/FileReplacing.h"
+#include "export/OutputFile.h"
 
 void DrawChartView(const TChartView& view, TBitmap& picture, TCanvasObserver* observer) {
   const int width = view.Width / view.Scale;
@@ -39,5 +39,5 @@ bool WriteChartSvg(const TChartView& view, const std::string& path, std::string&
     why = std::strerror(errno);
     return false;
   };
-  return WriteFileByReplacing(path, copy, error);
+  return WriteOutputFile(path, copy, error);
 }

@@ -22,7 +22,7 @@ struct TChartView {
 // call to `observer` unless it is null.
 void DrawChartView(const TChartView& view, TBitmap& picture, TCanvasObserver* observer);
 
-// Write the view's picture whole or not at all (see WriteFileByReplacing); on failure
-// `error` says "cannot write PATH: WHY".
+// Write the view's picture where `path` names (see WriteOutputFile): a file is replaced whole
+// or not at all. On failure `error` says why.
 bool WriteChartPng(const TChartView& view, const std::string& path, std::string& error);
 bool WriteChartSvg(const TChartView& view, const std::string& path, std::string& error);

@@ -4,12 +4,9 @@
 // target is a symbolic link, the file it names is replaced and the link stays. Defined by the
 // file of this system in posix/ or windows/.
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
-// Writes the content into the open file; on failure returns false and says why.
-using TContentWriter = std::function<bool(std::FILE* file, std::string& why)>;
+#include "export/ContentWriter.h"
 
 // Has `write` fill a new file beside `path`, has the system keep it on disk and renames it
 // over `path`. On failure `path` is as it was, nothing is left beside it, and `error` says

@@ -21,10 +21,11 @@ const char* const ReportUsage =
     "                       machine 1's order its number, its start and finish on\n"
     "                       machine 1 and on machine 2, and its waiting between\n"
     "                       them; parts left out last, with empty cells\n"
-    "      --lang=LANG      the language of the TSV header: ru (Russian) or en\n"
-    "                       (English); without it, Russian when the first non-empty\n"
-    "                       of LC_ALL, LC_MESSAGES and LANG is ru or begins with\n"
-    "                       ru_, ru. or ru@ (such as ru_RU.UTF-8), else English\n"
+    "      --lang=LANG      the language of the TSV header, the explanation and the\n"
+    "                       check of --order: ru (Russian) or en (English); without\n"
+    "                       it, Russian when the first non-empty of LC_ALL,\n"
+    "                       LC_MESSAGES and LANG is ru or begins with ru_, ru. or\n"
+    "                       ru@ (such as ru_RU.UTF-8), else English\n"
     "      --trace          print the Gantt chart's drawing calls instead, one per\n"
     "                       line: \"fill L T R B\" (right and bottom excluded),\n"
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
@@ -40,6 +41,10 @@ const char* const ReportUsage =
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
     "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: outside the\n"
     "                       texts' cells, rendered at its size, it is the PNG\n"
+    "                       A file there is replaced whole; a device or a FIFO is\n"
+    "                       written in place; - (or a name of the file standard\n"
+    "                       output is) writes the picture to standard output,\n"
+    "                       instead of the schedule\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"
@@ -47,6 +52,8 @@ const char* const ReportUsage =
     "                       96 dpi (K from 1 to 8): the chart drawn at the size over\n"
     "                       K, each pixel a K x K block, the odd edge grey; the\n"
     "                       designed size becomes 858K x 457K\n"
+    "      --contrast=C     the chart's colours: high (black on white) or normal\n"
+    "                       (the window's own, when not given)\n"
     "  -h, --help           show this text\n"
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
@@ -64,9 +71,10 @@ const char* const ReportUsage =
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
     "--trace prints the empty frame the window shows before it ends, and no PNG or\n"
     "SVG file is written.\n"
+    "PNGFILE, SVGFILE and FILE must name different files.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
     "the command line is wrong or --order is no order of the scheduled parts, 3 when\n"
-    "PNGFILE or SVGFILE cannot be written.\n";
+    "PNGFILE, SVGFILE or standard output cannot be written.\n";
 
 namespace {
 
@@ -102,7 +110,7 @@ class ArgumentReader {
   const char* Current() const { return argv_[index_]; }
 
   // Whether the current argument is the option `name` with a value, as "NAME=VALUE" or as
-  // "NAME" and the next argument; `value` is then nullptr when the value is missing.
+  // "NAME" and the next argument; `value` is then nullptr when the value is missing or empty.
   bool IsOptionWithValue(const char* name, const char*& value) {
     const std::size_t length = std::strlen(name);
     const char* argument = Current();
@@ -114,6 +122,7 @@ class ArgumentReader {
     } else {
       return false;
     }
+    if (value != nullptr && *value == '\0') value = nullptr;  // an empty value is none
     return true;
   }
 
@@ -134,6 +143,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     const char* value = nullptr;
     const auto is = [&](const char* option) { return std::strcmp(argument, option) == 0; };
     if (optionsEnded || argument[0] != '-' || is(StandardInputName)) {
+      if (*argument == '\0') return Refuse(error, "FILE is an empty argument; give the data file's name");
       if (!options.dataFile.empty())
         return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
       options.dataFile = argument;
@@ -181,10 +191,10 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
         return Refuse(error, std::string("bad contrast: ") + value + " (high or normal)");
       options.highContrast = std::strcmp(value, "high") == 0;
     } else if (arguments.IsOptionWithValue("--png", value)) {
-      if (value == nullptr || *value == '\0') return Refuse(error, "--png needs a file name");
+      if (value == nullptr) return Refuse(error, "--png needs a file name");
       options.pngFile = value;
     } else if (arguments.IsOptionWithValue("--svg", value)) {
-      if (value == nullptr || *value == '\0') return Refuse(error, "--svg needs a file name");
+      if (value == nullptr) return Refuse(error, "--svg needs a file name");
       options.svgFile = value;
     } else {
       return Refuse(error, std::string("unknown option: ") + argument);

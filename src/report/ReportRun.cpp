@@ -24,8 +24,10 @@
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
+#include "report/OutputClashes.h"
 #include "report/ReportOptions.h"
 #include "report/ScheduleFormats.h"
+#include "report/StreamText.h"
 #include "schedule/Schedule.h"
 
 namespace {
@@ -34,17 +36,41 @@ constexpr int ExitDataError = 1;
 constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
 
+// A line on standard error, which nothing can be done about if it cannot be written.
+void Complain(const std::string& message) {
+  std::string why;
+  WriteStreamText(stderr, "lumivor-report: " + message + "\n", why);
+}
+
+// Standard output, checked at every write: the first that fails is told on standard error
+// and ends the report with ExitOutputError; nothing more is printed after it.
+class TStandardOutput {
+ public:
+  void Print(const std::string& text) {
+    std::string why;
+    if (failed_ || WriteStreamText(stdout, text, why)) return;
+    failed_ = true;
+    Complain("write error: " + why);
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  bool failed_ = false;
+};
+
 // Draws the chart as the window does when its client area has the given size, at the scale
 // given: the image is the client area over the scale; prints the calls with --trace, and
 // writes the picture as the window shows it with --png and --svg unless the data were bad,
 // so that a failure leaves the files as they were.
-bool ReportChart(const ReportOptions& options, bool dataRead) {
+bool ReportChart(const ReportOptions& options, bool dataRead, TStandardOutput& output) {
   const TChartView view{options.width, options.height, options.scale, ChartColoursFor(options.highContrast)};
   if (options.trace) {
     TBitmap picture(0, 0);
     TCanvasTrace trace;
     DrawChartView(view, picture, &trace);
-    for (const std::string& line : trace.Lines) std::printf("%s\n", line.c_str());
+    std::string lines;
+    for (const std::string& line : trace.Lines) lines += line + "\n";
+    output.Print(lines);
   }
 
   if (!dataRead) return true;
@@ -53,7 +79,7 @@ bool ReportChart(const ReportOptions& options, bool dataRead) {
       (options.svgFile.empty() || WriteChartSvg(view, options.svgFile, error))) {
     return true;
   }
-  std::fprintf(stderr, "lumivor-report: %s\n", error.c_str());
+  Complain(error);
   return false;
 }
 
@@ -65,12 +91,13 @@ std::string ScheduleOutput(const ReportOptions& options, TLanguage language) {
 }
 
 // Builds the schedule and prints it, with the explanation and the check of --order as asked;
-// false, with nothing printed, when --order is no order of the scheduled parts.
-bool ReportSchedule(const ReportOptions& options) {
+// false, with nothing printed, when --order is no order of the scheduled parts. A picture on
+// standard output stands in for the schedule's table.
+bool ReportSchedule(const ReportOptions& options, TStandardOutput& output) {
   const TLanguage language = options.language.value_or(UserLanguage());
   if (!options.explain && options.order.empty()) {
     BuildSchedule();
-    if (!options.trace) std::fputs(ScheduleOutput(options, language).c_str(), stdout);
+    if (!options.trace && !PictureGoesToStandardOutput(options)) output.Print(ScheduleOutput(options, language));
     return true;
   }
   const TExplanation explanation = BuildExplainedSchedule();
@@ -84,19 +111,18 @@ bool ReportSchedule(const ReportOptions& options) {
     const TOrderProblem problem = FindOrderProblem(explanation, options.order);
     if (problem.fault != TOrderFault::None) {
       // The report's own messages are English, as its options are.
-      const std::string line = "--order: " + OrderProblemText(explanation, problem, TLanguage::English);
-      std::fprintf(stderr, "lumivor-report: %s\n", line.c_str());
+      Complain("--order: " + OrderProblemText(explanation, problem, TLanguage::English));
       return false;
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);
     if (options.tsv) {
-      std::fputs(ScheduleTsv(ScheduleRowsOf(check.schedule, explanation.leftOut), language).c_str(), stdout);
+      output.Print(ScheduleTsv(ScheduleRowsOf(check.schedule, explanation.leftOut), language));
       return true;
     }
     json += ",\"check\":" + OrderCheckJson(check);
     text += (text.empty() ? "" : "\n") + OrderCheckText(explanation, check, language);
   }
-  std::fputs((options.json ? ScheduleJson(json) + "\n" : text).c_str(), stdout);
+  output.Print(options.json ? ScheduleJson(json) + "\n" : text);
   return true;
 }
 
@@ -108,37 +134,42 @@ const char* LoadStandardInput() { return StandardInputIsDataFile() ? LoadSourceS
 
 int RunReport(int argc, const char* const* argv) {
   ReportOptions options;
+  TStandardOutput output;
   std::string error;
   switch (ParseReportOptions(argc, argv, options, error)) {
     case ParseOutcome::Help:
-      std::fputs(ReportUsage, stdout);
-      return 0;
+      output.Print(ReportUsage);
+      return output.Failed() ? ExitOutputError : 0;
     case ParseOutcome::Version:
-      std::printf("lumivor-report %s\n", LUMIVOR_VERSION);
-      return 0;
+      output.Print(std::string("lumivor-report ") + LUMIVOR_VERSION + "\n");
+      return output.Failed() ? ExitOutputError : 0;
     case ParseOutcome::Error:
-      std::fprintf(stderr, "lumivor-report: %s\nTry 'lumivor-report --help'.\n", error.c_str());
-      return ExitUsageError;
-    case ParseOutcome::Run:
       break;
+    case ParseOutcome::Run:
+      error = OutputClash(options);
+      break;
+  }
+  if (!error.empty()) {
+    Complain(error + "\nTry 'lumivor-report --help'.");
+    return ExitUsageError;
   }
 
   PrepareTablesForRun();
   const char* failure = options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
   if (failure != nullptr) {
     if (options.json) {
-      std::printf("%s\n", FailureJson(failure).c_str());
+      output.Print(FailureJson(failure) + "\n");
     } else {
-      std::fprintf(stderr, "lumivor-report: %s: %s\n", options.dataFile.c_str(), failure);
+      Complain(options.dataFile + ": " + failure);
     }
-  } else if (!ReportSchedule(options)) {
+  } else if (!ReportSchedule(options, output)) {
     ReleaseMachineLines();
     return ExitUsageError;
   }
   // After a failed read the chart is the empty frame that the window shows before it ends.
   const bool chartWritten = (!options.trace && options.pngFile.empty() && options.svgFile.empty()) ||
-                            ReportChart(options, failure == nullptr);
+                            ReportChart(options, failure == nullptr, output);
   ReleaseMachineLines();
-  if (failure != nullptr) return ExitDataError;
-  return chartWritten ? 0 : ExitOutputError;
+  if (output.Failed() || !chartWritten) return ExitOutputError;
+  return failure != nullptr ? ExitDataError : 0;
 }

@@ -180,3 +180,31 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${DATA} COMMAND ${REPORT} --json
 if(NOT result EQUAL 0 OR NOT out MATCHES "\"makespan\":26}\n$")
   message(FATAL_ERROR "lumivor-report --json - from a pipe: status ${result}, output '${out}'")
 endif()
+
+# Outputs that would write over one another or over the data file are usage errors, and
+# nothing is written.
+file(WRITE ${SCRATCH}/times.txt "5 3 4 3 9\n2 6 4 7 3\n")
+get_filename_component(scratch_name ${SCRATCH} NAME)
+set(usage "\nTry 'lumivor-report --help'.\n")
+foreach(
+  clash IN
+  ITEMS "--png=x.png;--svg=x.png|--png and --svg name the same file: x.png"
+        "--png=x.png;--svg=./x.png|--png and --svg name the same file: ./x.png"
+        "--svg=times.txt|--svg and FILE name the same file: times.txt"
+        "--png=../${scratch_name}/times.txt|--png and FILE name the same file: times.txt"
+        "--png=-;--svg=-|--png and --svg both print to standard output; give one"
+        "--png=-;--json|--png and --json both print to standard output; give one"
+        "--svg=-;--explain|--svg and --explain both print to standard output; give one"
+        "--png=-;--order=2,4,3,5,1|--png and --order both print to standard output; give one"
+        "--tsv;--svg;-|--svg and --tsv both print to standard output; give one")
+  string(FIND "${clash}" "|" bar)
+  string(SUBSTRING "${clash}" 0 ${bar} arguments)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${clash}" ${bar} -1 message)
+  expect_streams(2 "" "lumivor-report: ${message}${usage}" ${arguments} times.txt)
+endforeach()
+file(GLOB entries RELATIVE ${SCRATCH} ${SCRATCH}/*)
+file(READ ${SCRATCH}/times.txt kept)
+if(NOT entries STREQUAL "ten.txt;times.txt" OR NOT kept STREQUAL "5 3 4 3 9\n2 6 4 7 3\n")
+  message(FATAL_ERROR "a refused command line wrote a file: ${entries}")
+endif()

@@ -172,6 +172,25 @@ TEST(ReportOptions, RefusesTwoFormsOnStandardOutput) {
   }
 }
 
+// An empty argument is never taken for a missing one: it stands where FILE or a value belongs.
+TEST(ReportOptions, RefusesEmptyArgumentsSayingWhatBelongsThere) {
+  const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+      {{"", "a.txt"}, "FILE is an empty argument; give the data file's name"},
+      {{"a.txt", ""}, "FILE is an empty argument; give the data file's name"},
+      {{"--", ""}, "FILE is an empty argument; give the data file's name"},
+      {{"--order=", "a.txt"}, "--order needs part numbers"},
+      {{"--order", "", "a.txt"}, "--order needs part numbers"},
+      {{"--lang", "", "--tsv", "a.txt"}, "--lang needs ru or en"},
+      {{"--svg=", "a.txt"}, "--svg needs a file name"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
 TEST(ReportOptions, RefusesBadChartOptions) {
   const std::vector<std::vector<const char*>> wrong = {
       {"a.txt", "--size"},

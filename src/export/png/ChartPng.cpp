@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "canvas/Bitmap.h"
-#include "export/FileReplacing.h"
+#include "export/OutputFile.h"
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
   const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
@@ -26,5 +26,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     why = image.message;
     return false;
   };
-  return WriteFileByReplacing(path, encode, error);
+  return WriteOutputFile(path, encode, error);
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export/posix/ScratchFile.h"
+
 namespace {
 
 constexpr int MaxLinksFollowed = 40;  // as many as the system follows in a path
@@ -36,26 +38,10 @@ mode_t PermissionsFor(const std::filesystem::path& target) {
   return 0666 & ~mask;
 }
 
-// A new file with the given permissions in the target's folder, under a short name of its
-// own, so that a target whose name is as long as the system allows can still be replaced.
-std::FILE* CreateScratchFile(const std::filesystem::path& target, mode_t permissions, std::string& scratch) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  scratch = (folder / ".lumivor-report-XXXXXX").string();
-  const int descriptor = mkstemp(scratch.data());
-  if (descriptor < 0) return nullptr;
-  std::FILE* file = fchmod(descriptor, permissions) == 0 ? fdopen(descriptor, "wb") : nullptr;
-  if (file != nullptr) return file;
-  const int cause = errno;
-  close(descriptor);
-  unlink(scratch.c_str());
-  errno = cause;
-  return nullptr;
-}
-
 // Fills `file`, has the system keep it on disk, and closes it.
 bool WriteAndClose(const TContentWriter& write, std::FILE* file, std::string& why) {
-  bool written = write(file, why);
-  if (written && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
+  bool written = WriteAndFlush(write, file, why);
+  if (written && fsync(fileno(file)) != 0) {
     written = false;
     why = std::strerror(errno);
   }
@@ -76,20 +62,19 @@ bool WriteFileByReplacing(const std::string& path, const TContentWriter& write, 
     error = cannot + linkError.message();
     return false;
   }
-  std::string scratch;
-  std::FILE* file = CreateScratchFile(target, PermissionsFor(target), scratch);
+  TScratchFile scratch(target.has_parent_path() ? target.parent_path() : ".", PermissionsFor(target));
+  std::FILE* file = scratch.Descriptor() >= 0 ? fdopen(scratch.Descriptor(), "wb") : nullptr;
   if (file == nullptr) {
     error = cannot + std::strerror(errno);
     return false;
   }
+  scratch.ReleaseDescriptor();
   std::string why;
   bool written = WriteAndClose(write, file, why);
-  if (written && std::rename(scratch.c_str(), target.c_str()) != 0) {
+  if (written && !scratch.RenameOver(target)) {
     written = false;
     why = std::strerror(errno);
   }
-  if (written) return true;
-  unlink(scratch.c_str());
-  error = cannot + why;
-  return false;
+  if (!written) error = cannot + why;
+  return written;
 }

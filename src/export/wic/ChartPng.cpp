@@ -13,7 +13,7 @@
 
 #include "canvas/Bitmap.h"
 #include "export/ChartPng.h"
-#include "export/FileReplacing.h"
+#include "export/OutputFile.h"
 #include "export/windows/SystemMessage.h"
 
 namespace {
@@ -115,5 +115,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     why = std::strerror(errno);
     return false;
   };
-  return WriteFileByReplacing(path, copy, error);
+  return WriteOutputFile(path, copy, error);
 }

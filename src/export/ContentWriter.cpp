@@ -1,0 +1,12 @@
+#include "export/ContentWriter.h"
+
+#include <cerrno>
+#include <cstring>
+
+bool WriteAndFlush(const TContentWriter& write, std::FILE* file, std::string& why) {
+  if (!write(file, why)) return false;
+  errno = 0;
+  if (std::fflush(file) == 0 && !std::ferror(file)) return true;
+  why = std::strerror(errno != 0 ? errno : EIO);
+  return false;
+}

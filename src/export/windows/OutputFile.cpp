@@ -1,0 +1,71 @@
+// Output files on Windows: a device such as NUL, or a pipe, is written in place; standard
+// output is told by the volume and file index of the file it leads to.
+
+#include "export/OutputFile.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "export/windows/SystemMessage.h"
+
+namespace {
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+std::wstring WidePath(const std::string& path) { return std::filesystem::u8path(path).wstring(); }
+
+bool SameFile(HANDLE one, HANDLE other) {
+  BY_HANDLE_FILE_INFORMATION first, second;
+  return GetFileInformationByHandle(one, &first) && GetFileInformationByHandle(other, &second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+}  // namespace
+
+TOutputKind OutputKindOf(const std::string& path) {
+  if (path == StandardOutputName) return TOutputKind::StandardOutput;
+  // Opened for no access at all, only to ask what it is; folders too.
+  const HANDLE target =
+      CreateFileW(WidePath(path).c_str(), 0, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (target == INVALID_HANDLE_VALUE) return TOutputKind::Replaced;
+  const DWORD type = GetFileType(target);
+  const bool standardOutput = SameFile(target, GetStdHandle(STD_OUTPUT_HANDLE));
+  CloseHandle(target);
+  if (standardOutput) return TOutputKind::StandardOutput;
+  return type == FILE_TYPE_DISK ? TOutputKind::Replaced : TOutputKind::InPlace;
+}
+
+bool WriteInPlace(const std::string& path, const TContentWriter& write, std::string& error) {
+  const std::string cannot = "cannot write " + path + ": ";
+  const HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = cannot + SystemMessage(GetLastError());
+    return false;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+  std::FILE* file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
+  if (file == nullptr) {
+    error = cannot + std::strerror(errno);
+    if (descriptor >= 0) {
+      _close(descriptor);
+    } else {
+      CloseHandle(handle);
+    }
+    return false;
+  }
+  std::string why;
+  bool written = WriteAndFlush(write, file, why);
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    why = std::strerror(errno);
+  }
+  if (!written) error = cannot + why;
+  return written;
+}
