@@ -135,9 +135,12 @@ TEST_F(MenuWindow, F1ShowsTheExplanationWhichFollowsTheDataAndEscapeClosesIt) {
   const std::string explanation = Report("--explain", data_);
   EXPECT_EQ(WaitForText(shownText, explanation, Patience), explanation);
 
+  // Saved from an editor above it, the file's new explanation stays below the editor.
+  const Window editor = display_->ShowWindowOnTop();
   folder_.Write("lumivor.txt", ThreeParts);
   const std::string newExplanation = Report("--explain", data_);
   EXPECT_EQ(WaitForText(shownText, newExplanation, Patience), newExplanation);
+  EXPECT_TRUE(display_->IsAbove(editor, text)) << "the explanation window came up over the editor";
 
   display_->PressKey(text, "Escape");
   EXPECT_TRUE(display_->WaitUntilNoWindow(ExplanationTitle, Patience));

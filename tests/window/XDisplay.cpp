@@ -296,6 +296,22 @@ void XDisplay::CoverAndUncover(Window window) {
   XSync(display_, False);
 }
 
+Window XDisplay::ShowWindowOnTop() {
+  const Window root = DefaultRootWindow(display_);
+  const Window window = XCreateSimpleWindow(display_, root, 0, 0, 200, 100, 0, 0, 0);
+  XMapRaised(display_, window);
+  XSync(display_, False);
+  return window;
+}
+
+// The root's children come from the bottom of the stack to its top.
+bool XDisplay::IsAbove(Window upper, Window lower) {
+  const std::vector<Window> stack = Children(DefaultRootWindow(display_));
+  const auto upperAt = std::find(stack.begin(), stack.end(), upper);
+  const auto lowerAt = std::find(stack.begin(), stack.end(), lower);
+  return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
+}
+
 void XDisplay::PressEnter(Window window) { PressKey(window, "Return"); }
 
 void XDisplay::PressKey(Window window, const char* keyName, unsigned state) {

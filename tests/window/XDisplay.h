@@ -69,6 +69,10 @@ class XDisplay {
   // Lays a black window over the middle of this one and takes it away again, as when another
   // program's window passes over it: the window then has to draw what it uncovered.
   void CoverAndUncover(Window window);
+  // Maps a window as another program's, such as the user's editor, above every other.
+  Window ShowWindowOnTop();
+  // True when `upper` is stacked above `lower`, both top-level windows.
+  bool IsAbove(Window upper, Window lower);
   // A press and release of Enter, sent to the window as the keyboard would.
   void PressEnter(Window window);
   // A press and release of the key of this X key name ("Escape", "F1", "c"), with the

@@ -35,7 +35,9 @@ TextWindow::~TextWindow() { display_.buffer(nullptr); }
 void TextWindow::Show(const std::string& title, const std::string& text) {
   copy_label(title.c_str());
   buffer_.text(text.c_str());
-  show();
+  // FLTK raises a window that is shown already: a text replaced on a save would come up over
+  // the editor the user saves from.
+  if (!shown()) show();
   SetTitleProperties(*this);
 }
 

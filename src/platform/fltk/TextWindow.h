@@ -15,7 +15,8 @@ class TextWindow : public Fl_Double_Window {
   TextWindow(int scale, std::function<void()> closedByUser);
   ~TextWindow() override;
 
-  // Shows the window with the title and the text, in place of those it had.
+  // Shows the window with the title and the text, or puts them in place of those it had
+  // where it is shown already, leaving it where it stands among the windows.
   void Show(const std::string& title, const std::string& text);
 
   int handle(int event) override;
