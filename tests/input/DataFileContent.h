@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct StoredCase {
   std::string content;
   Times machine1, machine2;
 };
+inline void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
 
 inline void ExpectStored(const StoredCase& c) {
   ASSERT_EQ(LoadContent(c.content), nullptr);

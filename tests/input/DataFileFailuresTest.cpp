@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "DataFileContent.h"
@@ -27,6 +28,7 @@ struct FailureCase {
   std::string content;
   std::string message;
 };
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class DataFileFailures : public testing::TestWithParam<FailureCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct LinesCase {
   std::string content;
   std::vector<std::string> lines;
 };
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 
 class DataFileLines : public testing::TestWithParam<LinesCase> {};
 

@@ -30,6 +30,7 @@ struct CharactersCase {
   std::string line;
   std::vector<int32_t> values;
 };
+void PrintTo(const CharactersCase& c, std::ostream* out) { *out << c.name; }
 
 class DataFileCharacters : public testing::TestWithParam<CharactersCase> {};
 
@@ -92,6 +93,7 @@ struct NumberCase {
   std::string text;
   std::optional<Conversion> conversion;  // none when the conversion fails
 };
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
 
 class DataFileNumbers : public testing::TestWithParam<NumberCase> {};
 

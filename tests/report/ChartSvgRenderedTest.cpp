@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +55,14 @@ std::vector<bool> TextCells(const std::string& trace, int width, int height, int
   return cells;
 }
 
-class ChartSvgRendered : public testing::TestWithParam<std::string> {
+// A data file, named for the test.
+struct DataCase {
+  const char* name;
+  const char* content;
+};
+void PrintTo(const DataCase& c, std::ostream* out) { *out << c.name; }
+
+class ChartSvgRendered : public testing::TestWithParam<DataCase> {
  protected:
   void ExpectSameOutsideTexts(const std::string& options, int scale) {
     const std::string report = std::string(LUMIVOR_REPORT) + " " + options + " --png " + folder_.Path() +
@@ -81,7 +89,7 @@ class ChartSvgRendered : public testing::TestWithParam<std::string> {
     EXPECT_GT(compared, png.width * png.height / 4) << options;  // the cells are not all
   }
 
-  void SetUp() override { data_ = folder_.Write("times.txt", GetParam()); }
+  void SetUp() override { data_ = folder_.Write("times.txt", GetParam().content); }
 
   ScratchFolder folder_;
   std::string data_;
@@ -103,7 +111,9 @@ TEST_P(ChartSvgRendered, HighContrastIsBlackOnWhiteInBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, ChartSvgRendered,
-                         testing::Values("5 3 4 3 9\n2 6 4 7 3\n",  // the sample
-                                         "7 1 12 30 4 9 2 16 5\n3 8 11 2 40 6 13 1 7\n", "4 0\n0 0\n"));
+                         testing::Values(DataCase{"Sample", "5 3 4 3 9\n2 6 4 7 3\n"},
+                                         DataCase{"NineParts", "7 1 12 30 4 9 2 16 5\n3 8 11 2 40 6 13 1 7\n"},
+                                         DataCase{"OnePartLeftOut", "4 0\n0 0\n"}),
+                         [](const testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

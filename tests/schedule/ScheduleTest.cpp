@@ -38,6 +38,7 @@ struct ScheduleCase {
   int rowCount;
   int makespan;
 };
+void PrintTo(const ScheduleCase& c, std::ostream* out) { *out << c.name; }
 
 class ScheduleCases : public ScheduleFixture, public testing::WithParamInterface<ScheduleCase> {};
 

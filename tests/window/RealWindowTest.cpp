@@ -120,10 +120,10 @@ TEST_F(RealWindow, InstalledThroughItsLinkReadsTheSampleBesideItsOwnFile) {
   EXPECT_EQ(run.Close(window), 0);
 }
 
-class DataErrorBox : public RealWindow, public testing::WithParamInterface<const char*> {};
+class DataErrorBox : public RealWindow, public testing::WithParamInterface<DataErrorCase> {};
 
 TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
-  if (GetParam() != nullptr) folder_.Write("lumivor.txt", GetParam());
+  if (GetParam().content) folder_.Write("lumivor.txt", *GetParam().content);
   WindowRun run(*display_, Patience, {program_});
   const Window box = run.WaitForWindow(ErrorCaption);
   ASSERT_NE(box, 0u) << "no message box";
@@ -132,7 +132,7 @@ TEST_P(DataErrorBox, ClosesWithEnterAndTheProgramEnds) {
   EXPECT_EQ(run.CloseBoxAndEnd(box), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, DataErrorBox, testing::ValuesIn(DataErrorCases), DataErrorCaseName);
 
 // As "lumivor <> FILE" starts it: the program writes nothing to its standard input as it
 // ends, after the box of a missing data file or after a close request.

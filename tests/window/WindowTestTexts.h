@@ -1,7 +1,12 @@
 #pragma once
 // What the real-window tests on Linux and under Wine look for and write: the windows' titles
-// as the user sees them, and data files of two and three parts and one refused.
+// as the user sees them, data files of two and three parts and one refused, and the data
+// that end the program after its box.
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
 #include <string>
 
 inline const std::string MainCaption = "Минимизация времени обработки - алгоритм 1";
@@ -9,3 +14,12 @@ inline const std::string ErrorCaption = "Ошибка в исходных дан
 inline const std::string ThreeParts = "4 1 7\n2 8 3\n";
 inline const std::string TwoParts = "3 5\n6 2\n";
 inline const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
+
+// The data that end the program after its box: no data file at all, and one refused.
+struct DataErrorCase {
+  const char* name;
+  std::optional<std::string> content;  // of the data file; nothing: no file
+};
+inline void PrintTo(const DataErrorCase& c, std::ostream* out) { *out << c.name; }
+inline const DataErrorCase DataErrorCases[] = {{"NoFile", std::nullopt}, {"TenParts", TenParts}};
+inline std::string DataErrorCaseName(const testing::TestParamInfo<DataErrorCase>& info) { return info.param.name; }

@@ -53,15 +53,15 @@ TEST_F(WindowsDenseScreen, ShowsTheChartInBlocksOfTwoAtTwiceTheDesignedSizeAndAt
   EXPECT_EQ(run.Close(window), 0);
 }
 
-class WindowsDataErrorBox : public WindowsWindow, public testing::WithParamInterface<const char*> {};
+class WindowsDataErrorBox : public WindowsWindow, public testing::WithParamInterface<DataErrorCase> {};
 
 TEST_P(WindowsDataErrorBox, ComesBeforeAnyMainWindowClosesWithEnterAndTheProgramEnds) {
-  if (GetParam() != nullptr) scratch_.Write("Мой Lumivor/lumivor.txt", GetParam());
+  if (GetParam().content) scratch_.Write("Мой Lumivor/lumivor.txt", *GetParam().content);
   WindowRun run(*display_, Patience, {"wine", program_});
   ExpectTheDataErrorBoxAndTheEnd(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, WindowsDataErrorBox, testing::Values(nullptr, "1 2 3 4 5 6 7 8 9 10\n"));
+INSTANTIATE_TEST_SUITE_P(NoFileOrBadFile, WindowsDataErrorBox, testing::ValuesIn(DataErrorCases), DataErrorCaseName);
 
 // Named on the command line, in a folder of Cyrillic letters and spaces, with no data file
 // beside the program.
