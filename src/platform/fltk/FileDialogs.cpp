@@ -1,4 +1,4 @@
-#include "platform/fltk/FileChooser.h"
+#include "platform/fltk/FileDialogs.h"
 
 #include <FL/Fl_Native_File_Chooser.H>
 
@@ -23,7 +23,7 @@ std::string FilterText(const TFileDialog& dialog) {
 
 }  // namespace
 
-bool RunFileChooser(TFileDialog& dialog) {
+bool RunFileDialog(TFileDialog& dialog) {
   const bool saving = dialog.Kind == TFileDialogKind::Save;
   Fl_Native_File_Chooser chooser(saving ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE
                                         : Fl_Native_File_Chooser::BROWSE_FILE);

@@ -6,4 +6,4 @@ struct TFileDialog;
 // installed and FLTK's option FNFCUsesGTK allows it, FLTK's own elsewhere) for the dialog:
 // true with its FileName and FilterIndex as chosen, false when cancelled. A chooser that
 // cannot be shown raises an Exception that says why.
-bool RunFileChooser(TFileDialog& dialog);
+bool RunFileDialog(TFileDialog& dialog);

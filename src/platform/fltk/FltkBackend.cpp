@@ -7,6 +7,8 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,7 +19,7 @@
 #include "platform/UncoveredStrips.h"
 #include "platform/fltk/ContextMenu.h"
 #include "platform/fltk/DroppedFiles.h"
-#include "platform/fltk/FileChooser.h"
+#include "platform/fltk/FileDialogs.h"
 #include "platform/fltk/FileFollower.h"
 #include "platform/fltk/KeyShortCuts.h"
 #include "platform/fltk/MessageDialog.h"
@@ -30,6 +32,18 @@ namespace {
 
 void IgnoreWarning(const char*, ...) {}
 
+// FLTK's last word, such as "Can't open display: :5", said as the program's own, as FLTK's
+// own handler would say it: on standard error, ending the program with status 1.
+[[noreturn]] void EndWithProgramName(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::fputs("lumivor: ", stderr);
+  std::vfprintf(stderr, format, arguments);
+  std::fputc('\n', stderr);
+  va_end(arguments);
+  std::exit(1);
+}
+
 // The program takes no typed text, but FLTK 1.3 opens an X input method with the display, and
 // in a UTF-8 locale Xlib's own reads the locale's whole compose table, a third of the start.
 // FLTK reads XMODIFIERS as it opens the display: no input method server runs under this name,
@@ -38,6 +52,7 @@ void OpenDisplayWithoutInputMethod() {
   setenv("XMODIFIERS", "@im=lumivor-takes-no-text", 1);
   const auto warning = Fl::warning;
   Fl::warning = IgnoreWarning;  // FLTK's word that no input method opened, which is the point
+  Fl::fatal = EndWithProgramName;
   fl_open_display();
   Fl::warning = warning;
 }
@@ -237,7 +252,7 @@ int FltkBackend::ShowPopupMenu(TForm&, const std::vector<TMenuItem>& items, bool
   return ShowContextMenu(items, fromKeyboard, scale_);
 }
 
-bool FltkBackend::ExecuteFileDialog(TForm&, TFileDialog& dialog) { return RunFileChooser(dialog); }
+bool FltkBackend::ExecuteFileDialog(TForm&, TFileDialog& dialog) { return RunFileDialog(dialog); }
 
 // The clipboard, not the selection that a middle click pastes.
 void FltkBackend::CopyToClipboard(const std::string& text) { Fl::copy(text.data(), static_cast<int>(text.size()), 1); }
