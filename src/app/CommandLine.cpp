@@ -6,23 +6,39 @@
 #include "app/SourceDataState.h"
 #include "platform/WinMain.h"
 
+// The same text stands in the README's "The command line" and, section for section, in
+// lumivor(1); a test holds the three together.
 const char* const ProgramUsage =
-    "Usage: lumivor [FILE]\n"
-    "       lumivor --help | --version\n"
-    "Shows Johnson's schedule of the processing times in FILE as a Gantt chart, and draws it\n"
-    "again whenever FILE is saved. Without FILE it reads the data file beside the program:\n"
-    "the program's name with \".txt\". A data file dropped on the window takes FILE's\n"
-    "place.\n"
+    "NAME\n"
+    "    lumivor - Johnson's schedule for two machines, drawn as a Gantt chart\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the program's version\n"
+    "SYNOPSIS\n"
+    "    lumivor [--] [FILE]\n"
+    "    lumivor --help | --version\n"
     "\n"
-    "LUMIVOR_SCALE=K draws the window and its boxes K times as large (K from 1 to 8); when it\n"
-    "is not set, K is the X resource Xft.dpi over 96. On Windows the system scales the window\n"
-    "as it scales every program that leaves scaling to it.\n"
+    "DESCRIPTION\n"
+    "    Reads the processing times in FILE, or without FILE in the data file beside the\n"
+    "    program, and shows their schedule in a window. The data file is the program's own\n"
+    "    name with \".txt\": lumivor.txt, unless the program has been renamed. The window\n"
+    "    follows the file: each save is drawn at once. A data file dropped on the window\n"
+    "    takes FILE's place.\n"
     "\n"
-    "Exit status: 0, also when the data are bad (a box says why); 1 when there is no display\n"
-    "to open the window on; 2 when the command line is wrong.\n";
+    "OPTIONS\n"
+    "    FILE       read FILE instead of the data file beside the program\n"
+    "    --help     print the command line's summary, and exit\n"
+    "    --version  print \"lumivor\" and the version, such as \"lumivor 0.2\", and exit\n"
+    "    --         end the options: \"lumivor -- -times.txt\" reads \"-times.txt\"\n"
+    "\n"
+    "ENVIRONMENT\n"
+    "    LUMIVOR_SCALE  the screen's scale on Linux, a whole number from 1 to 8: the\n"
+    "                   window and its boxes are drawn that many times as large; without\n"
+    "                   it, the X resource Xft.dpi over 96. On Windows the scale is the\n"
+    "                   monitor's dpi over 96, and the system scales nothing itself.\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    0  the window was closed, or bad data ended the program after its box\n"
+    "    1  there is no display to open the window on (Linux)\n"
+    "    2  the command line is wrong: an unknown option, a second FILE, or \"-\"\n";
 
 namespace {
 

@@ -15,6 +15,8 @@ endfunction()
 
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect_run(0 "^lumivor ${version_pattern}\n$" "^$" --version)
-expect_run(0 "^Usage: lumivor \\[FILE\\]\n" "^$" --help)
+expect_run(0 "^NAME\n    lumivor - " "^$" --help)
 expect_run(2 "^$" "^lumivor: unknown option --bogus [^\n]*\n$" --bogus)
 expect_run(2 "^$" "^lumivor: only one FILE may be given, not also b.txt [^\n]*\n$" a.txt b.txt)
+# Without a display the window cannot open: FLTK's word says so in the program's name.
+expect_run(1 "^$" "^lumivor: Can't open display: [^\n]*\n$")
