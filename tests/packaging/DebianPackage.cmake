@@ -64,12 +64,14 @@ if(NOT shipped_copyright STREQUAL copyright)
 endif()
 
 run("the control file" ${found_dpkg-deb} --field ${package} Package Version Architecture Section Maintainer
-    Homepage Depends Description)
+    Homepage Depends Static-Built-Using Description)
 # Depends: what the shared libraries need, libc6 at least. FLTK is linked statically and the
-# chart's face is built into the programs, so neither FLTK nor a font package is among them.
+# chart's face is built into the programs, so neither FLTK nor a font package is among them;
+# Static-Built-Using names FLTK, GCC (libstdc++) and Emscripten.
 foreach(field "Package: lumivor\n" "Version: ${VERSION}\n" "Architecture: ${architecture}\n" "Section: science\n"
               "Maintainer: [^<\n]+ <[^@>\n]+@[^>\n]+>\n" "Homepage: https://[^\n]+\n" "Depends: [^\n]*libc6 "
-              "Description: [^\n]+\n [^\n]+")
+              "Static-Built-Using: [^\n]*fltk1\\.3 \\(= [^)\n]+\\)" "Static-Built-Using: [^\n]*emscripten \\(= "
+              "Static-Built-Using: [^\n]*gcc-[0-9]+ \\(= " "Description: [^\n]+\n [^\n]+")
   if(NOT out MATCHES "${field}")
     message(FATAL_ERROR "the control file has no line like '${field}':\n${out}")
   endif()
