@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +55,32 @@ TEST_P(ReportOnWindows, PrintsTheSameJsonTsvAndDrawingCallsAsOnLinux) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReaderCases, ReportOnWindows, testing::ValuesIn(DataFiles()), CaseName);
+
+// "-", and the file that standard output is, take the picture as it stands instead of the
+// schedule; NUL is written in place; and two outputs of one file are refused.
+TEST(ReportOutputsOnWindows, GoToStandardOutputToADeviceInPlaceAndNeverTwiceToOneFile) {
+  ScratchFolder folder;
+  const std::string chart = folder.Path() + "/chart.svg";
+  ASSERT_EQ(WindowsReport({"--svg", WindowsPath(chart)}, LUMIVOR_SAMPLE_DATA).status, 0);
+  const std::string svg = FileContents(chart);
+  std::filesystem::remove(chart);
+  EXPECT_EQ(WindowsReport({"--svg=-"}, LUMIVOR_SAMPLE_DATA), (Output{0, svg}));
+  EXPECT_EQ(WindowsReport({"--png=NUL"}, LUMIVOR_SAMPLE_DATA).status, 0);
+
+  const std::string log = folder.Write("build.log", "the log before\n");
+  const std::string appending = "wine '" + WindowsPrograms() + "/lumivor-report.exe' --svg '" + WindowsPath(log) +
+                                "' '" + WindowsPath(LUMIVOR_SAMPLE_DATA) + "' >> '" + log + "'";
+  EXPECT_EQ(std::system(appending.c_str()), 0) << appending;
+  EXPECT_EQ(FileContents(log), "the log before\n" + svg);
+
+  const std::string data = WindowsPath(LUMIVOR_SAMPLE_DATA);
+  EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder.Path() + "/x"), "--svg", WindowsPath(folder.Path() + "/x")},
+                          LUMIVOR_SAMPLE_DATA)
+                .status,
+            2);
+  EXPECT_EQ(WindowsReport({"--svg", data}, LUMIVOR_SAMPLE_DATA).status, 2);
+  EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"build.log"});
+}
 
 // A data file and a picture in a folder whose name the system's code page cannot spell.
 TEST(ReportFilesOnWindows, ReadsAndWritesFilesInAFolderWithCyrillicLettersAndASpace) {

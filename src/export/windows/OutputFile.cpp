@@ -1,5 +1,5 @@
 // Output files on Windows: a device such as NUL, or a pipe, is written in place; standard
-// output is told by the volume and file index of the file it leads to.
+// output is told by the volume and file id of the file it leads to.
 
 #include "export/OutputFile.h"
 
@@ -19,11 +19,17 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 
 std::wstring WidePath(const std::string& path) { return std::filesystem::u8path(path).wstring(); }
 
+// The same file when the file ids match on one volume. Wine gives a standard handle that it
+// took over from a Unix descriptor no volume serial number (0): the id then decides alone.
 bool SameFile(HANDLE one, HANDLE other) {
-  BY_HANDLE_FILE_INFORMATION first, second;
-  return GetFileInformationByHandle(one, &first) && GetFileInformationByHandle(other, &second) &&
-         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
+  FILE_ID_INFO first, second;
+  if (!GetFileInformationByHandleEx(one, FileIdInfo, &first, sizeof first) ||
+      !GetFileInformationByHandleEx(other, FileIdInfo, &second, sizeof second)) {
+    return false;
+  }
+  const bool oneVolume = first.VolumeSerialNumber == second.VolumeSerialNumber || first.VolumeSerialNumber == 0 ||
+                         second.VolumeSerialNumber == 0;
+  return oneVolume && std::memcmp(&first.FileId, &second.FileId, sizeof first.FileId) == 0;
 }
 
 }  // namespace
