@@ -22,8 +22,8 @@
 #include "platform/win32/ContextMenu.h"
 #include "platform/win32/FileDialogs.h"
 #include "platform/win32/FileFollower.h"
-#include "platform/win32/MonitorScale.h"
 #include "platform/win32/PicturePainter.h"
+#include "platform/win32/ScreenScale.h"
 #include "platform/win32/TextWindow.h"
 
 namespace {
