@@ -31,6 +31,7 @@ Section "Lumivor"
   File "${STAGING}\lumivor.exe"
   File "${STAGING}\lumivor-report.exe"
   File "${STAGING}\README.txt"
+  File "${STAGING}\LICENSE.txt"
   File "${STAGING}\lumivor.html"
   ; The sample data file is the user's to edit: an update keeps the user's times.
   SetOverwrite off
@@ -89,6 +90,7 @@ Section "Uninstall"
   Delete "$INSTDIR\lumivor.exe"
   Delete "$INSTDIR\lumivor-report.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\lumivor.html"
   Call un.DataFileIsTheSample
   ${If} $0 == 1

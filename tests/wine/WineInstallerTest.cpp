@@ -52,9 +52,16 @@ std::map<std::string, std::string> RegistryValues(const std::string& key) {
   return values;
 }
 
+// The text with every line feed after a carriage return, as Notepad of every version shows it.
+std::string WindowsLineEnds(const std::string& text) {
+  std::string windows;
+  for (const char c : text) windows += c == '\n' ? "\r\n" : std::string(1, c);
+  return windows;
+}
+
 // The files the installer puts in its folder.
-const std::vector<std::string> InstalledFiles = {"README.txt",  "Uninstall.exe", "lumivor-report.exe",
-                                                 "lumivor.exe", "lumivor.html",  "lumivor.txt"};
+const std::vector<std::string> InstalledFiles = {"LICENSE.txt", "README.txt",   "Uninstall.exe", "lumivor-report.exe",
+                                                 "lumivor.exe", "lumivor.html", "lumivor.txt"};
 
 // Runs the installer silently, with the options given after /S; its exit status.
 int Install(std::vector<std::string> options = {}) {
@@ -87,6 +94,7 @@ TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavin
 
   ASSERT_EQ(Install(), 0);
   EXPECT_EQ(NamesIn(linuxFolder), InstalledFiles);
+  EXPECT_EQ(FileContents(linuxFolder + "/LICENSE.txt"), WindowsLineEnds(FileContents(LUMIVOR_LICENSE)));
   // The link's target is held as the ANSI path the shortcut starts.
   EXPECT_NE(FileContents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
   const std::map<std::string, std::string> expectedValues = {
