@@ -36,6 +36,16 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(std::filesystem::u8path(path), error);
 }
 
+// The data file's name with ".png", in the data file's folder, or where the user may not write
+// there (the folder of an installed program) in the user's pictures folder.
+std::string ProposedChartPath() {
+  const std::string beside = ChangeFileExt(SourceDataFile(), ".png");
+  const std::filesystem::path path = std::filesystem::u8path(beside);
+  TBackend& backend = *Application->Backend();
+  if (backend.MayWriteIn(path.has_parent_path() ? path.parent_path().u8string() : ".")) return beside;
+  return (std::filesystem::u8path(backend.PicturesFolder()) / path.filename()).u8string();
+}
+
 }  // namespace
 
 TChartTarget ChartTarget(const std::string& typed, int filterIndex) {
@@ -51,7 +61,7 @@ void SaveChart(TForm1& form) {
   dialog.Kind = TFileDialogKind::Save;
   dialog.Title = Text(TTextId::SaveDialogTitle, language);
   dialog.Filters = {{Text(TTextId::FilterPng, language), {"*.png"}}, {Text(TTextId::FilterSvg, language), {"*.svg"}}};
-  dialog.FileName = ChangeFileExt(SourceDataFile(), ".png");
+  dialog.FileName = ProposedChartPath();
   TChartTarget target;
   do {
     if (!Application->Backend()->ExecuteFileDialog(form, dialog)) return;

@@ -17,6 +17,8 @@ struct TChartTarget {
 };
 TChartTarget ChartTarget(const std::string& typed, int filterIndex);
 
-// The system's save dialog, then the chart written beside its target and renamed over it; a
-// box says why a file could not be written, and nothing there is lost.
+// The system's save dialog, proposing the data file's name with ".png" beside it or, where the
+// user may not write there, in the user's pictures folder; then the chart written beside its
+// target and renamed over it. A box says why a file could not be written, and nothing there
+// is lost.
 void SaveChart(TForm1& form);

@@ -59,6 +59,12 @@ class TBackend {
   // the dialog's FileName and FilterIndex set as the user chose, false when cancelled. The
   // save dialog asks before an existing file is chosen.
   virtual bool ExecuteFileDialog(TForm& form, TFileDialog& dialog) = 0;
+  // Whether the user may make files in the folder (UTF-8), as the system decides for this
+  // program: false where it is missing, is no folder, or is closed to the user.
+  virtual bool MayWriteIn(const std::string& folder) = 0;
+  // The folder where the user keeps pictures (UTF-8): the system's own for them, or else the
+  // user's home folder.
+  virtual std::string PicturesFolder() = 0;
 
   // Puts the text (UTF-8) on the system's clipboard, in place of what was there.
   virtual void CopyToClipboard(const std::string& text) = 0;

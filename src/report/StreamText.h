@@ -1,6 +1,7 @@
 #pragma once
 // What lumivor-report prints, written whole to standard output or standard error: UTF-8,
-// lines ending in a line feed alone.
+// lines ending in a line feed alone; a Windows console is given its characters instead, which
+// it shows whatever its code page. Defined by the file of this system in posix/ or windows/.
 
 #include <cstdio>
 #include <string>

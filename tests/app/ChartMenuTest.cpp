@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "TestFiles.h"
 #include "WholeRunFixture.h"
 #include "app/ChartSaving.h"
+#include "app/SourceDataState.h"
 #include "canvas/Bitmap.h"
 #include "platform/MessageBoxFlags.h"
 #include "platform/PopupMenu.h"
@@ -215,6 +218,53 @@ TEST_F(ChartMenu, SaveWritesThePngOrSvgOfTheClientAreaAtTheScreensScale) {
   for (const char* svg : {"/chart.svg", "/typed.SVG"}) {
     EXPECT_NE(FileContents(folder_.Path() + svg).find("<svg"), std::string::npos) << svg;
   }
+}
+
+// The current folder of the process, the given one while the object lives.
+class InCurrentFolder {
+ public:
+  explicit InCurrentFolder(const std::string& folder) {
+    std::filesystem::current_path(std::filesystem::u8path(folder));
+  }
+  ~InCurrentFolder() { std::filesystem::current_path(before_); }
+  InCurrentFolder(const InCurrentFolder&) = delete;
+  InCurrentFolder& operator=(const InCurrentFolder&) = delete;
+
+ private:
+  const std::filesystem::path before_ = std::filesystem::current_path();
+};
+
+struct ProposalCase {
+  std::optional<std::string> dataFile;  // none: the program's own, lumivor.txt beside it
+  std::vector<std::string> unwritableFolders;
+  std::filesystem::path proposed;
+};
+
+// An installed program's folder is closed to its user: the chart is proposed under the data
+// file's name in the user's pictures folder instead. A name without a folder is in the
+// current one.
+TEST_F(ChartMenu, SaveProposesThePicturesFolderWhereTheUserMayNotWriteInTheDataFilesFolder) {
+  folder_.Write("times.txt", ThreeParts);
+  const InCurrentFolder current(folder_.Path());
+  const std::filesystem::path pictures = std::filesystem::u8path(folder_.Path()) / "Картинки";
+  backend_.picturesFolder = pictures.u8string();
+  const std::vector<ProposalCase> cases = {
+      {std::nullopt, {folder_.Path()}, pictures / "lumivor.png"},
+      {folder_.Path() + "/times.txt", {folder_.Path()}, pictures / "times.png"},
+      {"times.txt", {"."}, pictures / "times.png"},
+      {"times.txt", {}, "times.png"},
+  };
+  for (const ProposalCase& proposal : cases) {
+    SourceDataState.ChosenFile = proposal.dataFile;
+    backend_.unwritableFolders = proposal.unwritableFolders;
+    backend_.QueueKey(Form1, ShortCut('S', scCtrl));
+    RunThenClose();
+    ASSERT_FALSE(backend_.dialogs.empty());
+    EXPECT_EQ(std::filesystem::u8path(backend_.dialogs.back().FileName), proposal.proposed)
+        << proposal.dataFile.value_or("lumivor.txt");
+    Application->DestroyComponents();
+  }
+  EXPECT_TRUE(backend_.shown.empty());
 }
 
 // The dialog asked about "chart" only: before "chart.png" there is replaced, the dialog comes

@@ -2,7 +2,7 @@
 // A window system that shows nothing: it records what the application asks of it, and plays
 // back the events a test has queued (size changes, close requests, changes of the followed
 // file, drops, keys, right clicks) when the message loop asks for them. Its menus, file
-// dialogs, clipboard and text window answer as the test has set them.
+// dialogs, folders, clipboard and text window answer as the test has set them.
 
 #include <algorithm>
 #include <functional>
@@ -92,6 +92,10 @@ class RecordingBackend : public TBackend {
     fileDialogAnswers.erase(fileDialogAnswers.begin());
     return true;
   }
+  bool MayWriteIn(const std::string& folder) override {
+    return std::find(unwritableFolders.begin(), unwritableFolders.end(), folder) == unwritableFolders.end();
+  }
+  std::string PicturesFolder() override { return picturesFolder; }
   void CopyToClipboard(const std::string& text) override {
     clipboard = text;
     log.push_back("clipboard");
@@ -154,6 +158,8 @@ class RecordingBackend : public TBackend {
   std::string menuChoice;                     // the caption of the item chosen in a menu; none if no item has it
   std::vector<TFileDialog> dialogs;           // every file dialog as it was asked
   std::vector<std::pair<std::string, int>> fileDialogAnswers;  // path and filter index, in turn
+  std::vector<std::string> unwritableFolders;                  // as MayWriteIn is asked them; the others may be written
+  std::string picturesFolder = "pictures";
   std::string clipboard;
   TextWindowState textWindow;
   std::vector<bool> keysTaken;  // what KeyPressed answered, key by key

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -51,6 +52,29 @@ std::map<std::string, std::string> RegistryValues(const std::string& key) {
   return values;
 }
 
+// The text with every line feed after a carriage return, as Notepad of every version shows it.
+std::string WindowsLineEnds(const std::string& text) {
+  std::string windows;
+  for (const char c : text) windows += c == '\n' ? "\r\n" : std::string(1, c);
+  return windows;
+}
+
+// The files the installer puts in its folder.
+const std::vector<std::string> InstalledFiles = {"LICENSE.txt", "README.txt",   "Uninstall.exe", "lumivor-report.exe",
+                                                 "lumivor.exe", "lumivor.html", "lumivor.txt"};
+
+// Runs the installer silently, with the options given after /S; its exit status.
+int Install(std::vector<std::string> options = {}) {
+  const std::string installer = WindowsPrograms() + "/../lumivor-setup-" LUMIVOR_VERSION ".exe";
+  options.insert(options.begin(), {"wine", WindowsPath(std::filesystem::canonical(installer)), "/S"});
+  return RunCapturing(options).status;
+}
+
+// Runs the uninstaller in the folder silently, as the list of installed apps runs it: without
+// "_?=DIR" it runs from a copy of itself in the temporary folder, which may remove
+// Uninstall.exe, and is not waited for.
+int Uninstall(const std::string& folder) { return RunCapturing({"wine", folder + "\\Uninstall.exe", "/S"}).status; }
+
 bool WaitUntilGone(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
   while (std::filesystem::exists(std::filesystem::u8path(path))) {
@@ -63,15 +87,14 @@ bool WaitUntilGone(const std::string& path) {
 // The installer run silently, the installed program, and the uninstaller run as the list of
 // installed apps runs it, in Wine's prefix for this user.
 TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavingNothing) {
-  const std::string installer = WindowsPrograms() + "/../lumivor-setup-" LUMIVOR_VERSION ".exe";
   const std::string folder = UserFolder("LOCALAPPDATA") + "\\Programs\\Lumivor";
   const std::string linuxFolder = LinuxPath(folder);
   const std::string shortcut =
       LinuxPath(UserFolder("APPDATA") + "\\Microsoft\\Windows\\Start Menu\\Programs") + "/Lumivor.lnk";
 
-  ASSERT_EQ(RunCapturing({"wine", WindowsPath(std::filesystem::canonical(installer)), "/S"}).status, 0);
-  EXPECT_EQ(NamesIn(linuxFolder), (std::vector<std::string>{"README.txt", "Uninstall.exe", "lumivor-report.exe",
-                                                            "lumivor.exe", "lumivor.html", "lumivor.txt"}));
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(NamesIn(linuxFolder), InstalledFiles);
+  EXPECT_EQ(FileContents(linuxFolder + "/LICENSE.txt"), WindowsLineEnds(FileContents(LUMIVOR_LICENSE)));
   // The link's target is held as the ANSI path the shortcut starts.
   EXPECT_NE(FileContents(shortcut).find(folder + "\\lumivor.exe"), std::string::npos) << shortcut;
   const std::map<std::string, std::string> expectedValues = {
@@ -104,13 +127,50 @@ TEST(WindowsInstaller, InstallsForTheUserShowsTheSamplesChartAndUninstallsLeavin
     EXPECT_EQ(run.Close(window), 0);
   }
 
-  // Without "_?=DIR", as the list of installed apps runs it, the uninstaller runs from a copy
-  // of itself in the temporary folder, which may remove Uninstall.exe, and is not waited for;
-  // the folder goes last.
-  ASSERT_EQ(RunCapturing({"wine", folder + "\\Uninstall.exe", "/S"}).status, 0);
+  // The folder goes last.
+  ASSERT_EQ(Uninstall(folder), 0);
   EXPECT_TRUE(WaitUntilGone(linuxFolder)) << "left: " << testing::PrintToString(NamesIn(linuxFolder));
   EXPECT_FALSE(std::filesystem::exists(shortcut));
   EXPECT_EQ(RegistryValues(UninstallKey), (std::map<std::string, std::string>{}));
+}
+
+// The installed sample with a digit changed, cut short and lengthened: each is the user's,
+// and stays with its folder when Lumivor is removed.
+TEST(WindowsInstaller, UninstallingKeepsADataFileTheUserHasChangedAndItsFolder) {
+  const std::vector<std::function<std::string(std::string)>> changes = {
+      [](std::string times) { return times.replace(times.find_first_of("123456789"), 1, "0"); },
+      [](std::string times) { return times.substr(0, times.size() / 2); },
+      [](std::string times) { return times + "; mine\r\n"; },
+  };
+  for (const auto& change : changes) {
+    ScratchFolder scratch;
+    const std::string linuxFolder = scratch.Path() + "/Lumivor";
+    ASSERT_EQ(Install({"/D=" + WindowsPath(linuxFolder)}), 0);
+    const std::string times = change(FileContents(linuxFolder + "/lumivor.txt"));
+    scratch.Write("Lumivor/lumivor.txt", times);
+    ASSERT_EQ(Uninstall(WindowsPath(linuxFolder)), 0);
+    EXPECT_TRUE(WaitUntilGone(linuxFolder + "/Uninstall.exe"));
+    ASSERT_TRUE(std::filesystem::exists(linuxFolder + "/lumivor.txt")) << "the user's times are gone";
+    EXPECT_EQ(NamesIn(linuxFolder), std::vector<std::string>{"lumivor.txt"});
+    EXPECT_EQ(FileContents(linuxFolder + "/lumivor.txt"), times);
+    EXPECT_EQ(RegistryValues(UninstallKey), (std::map<std::string, std::string>{}));
+  }
+}
+
+// An update goes to the folder of the installed copy, wherever /D= put it, and the list of
+// installed apps goes on naming that folder, where the user's data file is.
+TEST(WindowsInstaller, InstallingAgainGoesToTheFolderOfTheInstalledCopy) {
+  ScratchFolder scratch;
+  const std::string linuxFolder = scratch.Path() + "/Lumivor";
+  const std::string folder = WindowsPath(linuxFolder);
+  const std::string defaultFolder = LinuxPath(UserFolder("LOCALAPPDATA") + "\\Programs\\Lumivor");
+  ASSERT_EQ(Install({"/D=" + folder}), 0);
+  ASSERT_EQ(Install(), 0);
+  EXPECT_FALSE(std::filesystem::exists(defaultFolder));
+  EXPECT_EQ(NamesIn(linuxFolder), InstalledFiles);
+  EXPECT_EQ(RegistryValues(UninstallKey)["InstallLocation"], "REG_SZ " + folder);
+  ASSERT_EQ(Uninstall(folder), 0);
+  EXPECT_TRUE(WaitUntilGone(linuxFolder)) << "left: " << testing::PrintToString(NamesIn(linuxFolder));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "TestFiles.h"
@@ -28,6 +29,12 @@ std::string CaseName(const testing::TestParamInfo<std::string>& info) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return name;
+}
+
+// What the symbolic link at `path` holds; empty where it is no link.
+std::filesystem::path LinkTarget(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::read_symlink(path, error);
 }
 
 Output WindowsReport(std::vector<std::string> options, const std::string& file) {
@@ -110,6 +117,26 @@ TEST(ReportFilesOnWindows, WritesAPictureWhoseNameIsNearTheLongestAndLeavesNothi
   EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder.Path() + "/" + name)}, LUMIVOR_SAMPLE_DATA).status, 0);
   EXPECT_EQ(WindowsReport({"--png", WindowsPath(folder.Path() + "/chart.png")}, LUMIVOR_SAMPLE_DATA).status, 3);
   EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{name, "chart.png"}));
+}
+
+// Through symbolic links, one relative and one absolute, the file they name is replaced beside
+// itself, and the links stay.
+TEST(ReportFilesOnWindows, ThroughSymbolicLinksTheFileTheyNameIsReplacedAndTheLinksStay) {
+  ScratchFolder scratch;
+  const std::string& top = scratch.Path();
+  std::filesystem::create_directory(top + "/pictures");
+  const std::string there = scratch.Write("pictures/there.png", "the picture before");
+  std::filesystem::create_symlink("pictures/there.png", top + "/chart.png");
+  std::filesystem::create_symlink(top + "/chart.png", top + "/latest.png");
+  const std::string plain = top + "/plain.png";
+
+  ASSERT_EQ(WindowsReport({"--png", WindowsPath(plain)}, LUMIVOR_SAMPLE_DATA).status, 0);
+  ASSERT_EQ(WindowsReport({"--png", WindowsPath(top + "/latest.png")}, LUMIVOR_SAMPLE_DATA).status, 0);
+  EXPECT_EQ(LinkTarget(top + "/latest.png"), top + "/chart.png");
+  EXPECT_EQ(LinkTarget(top + "/chart.png"), "pictures/there.png");
+  EXPECT_EQ(FileContents(there), FileContents(plain));
+  EXPECT_EQ(NamesIn(top), (std::vector<std::string>{"chart.png", "latest.png", "pictures", "plain.png"}));
+  EXPECT_EQ(NamesIn(top + "/pictures"), std::vector<std::string>{"there.png"});
 }
 
 }  // namespace

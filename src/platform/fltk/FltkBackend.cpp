@@ -26,6 +26,7 @@
 #include "platform/fltk/ProgramIconPng.h"
 #include "platform/fltk/ScreenScale.h"
 #include "platform/fltk/TextWindow.h"
+#include "platform/fltk/UserFolders.h"
 #include "platform/fltk/WindowTitle.h"
 
 namespace {
@@ -265,3 +266,7 @@ void FltkBackend::ShowTextWindow(TForm& owner, const std::string& title, const s
 void FltkBackend::CloseTextWindow(TForm&) {
   if (textWindow_) textWindow_->hide();
 }
+
+bool FltkBackend::MayWriteIn(const std::string& folder) { return UserMayWriteIn(folder); }
+
+std::string FltkBackend::PicturesFolder() { return UserPicturesFolder(); }

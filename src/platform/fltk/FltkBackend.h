@@ -30,6 +30,8 @@ class FltkBackend : public TBackend {
   void CopyToClipboard(const std::string& text) override;
   void ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) override;
   void CloseTextWindow(TForm& owner) override;
+  bool MayWriteIn(const std::string& folder) override;
+  std::string PicturesFolder() override;
 
  private:
   int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger

@@ -22,9 +22,10 @@
 #include "platform/win32/ContextMenu.h"
 #include "platform/win32/FileDialogs.h"
 #include "platform/win32/FileFollower.h"
-#include "platform/win32/MonitorScale.h"
 #include "platform/win32/PicturePainter.h"
+#include "platform/win32/ScreenScale.h"
 #include "platform/win32/TextWindow.h"
+#include "platform/win32/UserFolders.h"
 
 namespace {
 
@@ -329,3 +330,7 @@ void Win32Backend::ShowTextWindow(TForm& owner, const std::string& title, const 
 }
 
 void Win32Backend::CloseTextWindow(TForm&) { text_.reset(); }
+
+bool Win32Backend::MayWriteIn(const std::string& folder) { return UserMayWriteIn(folder); }
+
+std::string Win32Backend::PicturesFolder() { return UserPicturesFolder(); }

@@ -31,6 +31,8 @@ class Win32Backend : public TBackend {
   void CopyToClipboard(const std::string& text) override;
   void ShowTextWindow(TForm& owner, const std::string& title, const std::string& text) override;
   void CloseTextWindow(TForm& owner) override;
+  bool MayWriteIn(const std::string& folder) override;
+  std::string PicturesFolder() override;
 
   struct Windows;
 

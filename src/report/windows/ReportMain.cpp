@@ -1,6 +1,7 @@
 // lumivor-report on Windows: the arguments are taken in UTF-16, whatever the system's code
 // page, and handed on as UTF-8, so that a file in a folder such as "Мой Lumivor" is found.
-// What it prints are the same bytes as elsewhere: UTF-8, lines ending in a line feed alone.
+// Redirected, what it prints are the same bytes as elsewhere: UTF-8, lines ending in a line
+// feed alone; a console is given its characters (report/StreamText.h).
 
 #include <fcntl.h>
 #include <io.h>

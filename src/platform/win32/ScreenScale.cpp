@@ -1,4 +1,4 @@
-#include "platform/win32/MonitorScale.h"
+#include "platform/win32/ScreenScale.h"
 
 #include "canvas/ScaledPicture.h"
 

@@ -1,0 +1,10 @@
+// What lumivor-report prints on POSIX systems: its UTF-8 bytes, which terminals, files and
+// pipes all take as they are.
+
+#include "report/StreamText.h"
+
+#include "report/StreamBytes.h"
+
+bool WriteStreamText(std::FILE* stream, const std::string& text, std::string& why) {
+  return WriteStreamBytes(stream, text, why);
+}
