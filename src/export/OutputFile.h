@@ -23,7 +23,7 @@ TOutputKind OutputKindOf(const std::string& path);
 // "write error: WHY" for standard output.
 bool WriteOutputFile(const std::string& path, const TContentWriter& write, std::string& error);
 
-// Writes into the file that is there, without truncating or replacing it. A FIFO that no
-// program reads from fails at once rather than waiting for one. Defined by the file of this
-// system.
-bool WriteInPlace(const std::string& path, const TContentWriter& write, std::string& error);
+// Opens the file that is there for writing, without truncating or replacing it; a FIFO that
+// no program reads from fails at once rather than waiting for one. On failure returns null
+// and says why. Defined by the file of this system.
+std::FILE* OpenInPlace(const std::string& path, std::string& why);

@@ -18,29 +18,20 @@ TOutputKind OutputKindOf(const std::string& path) {
   return S_ISREG(target.st_mode) ? TOutputKind::Replaced : TOutputKind::InPlace;
 }
 
-bool WriteInPlace(const std::string& path, const TContentWriter& write, std::string& error) {
-  const std::string cannot = "cannot write " + path + ": ";
+std::FILE* OpenInPlace(const std::string& path, std::string& why) {
   // Without O_NONBLOCK, opening a FIFO waits until some program opens it for reading.
   const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
-    error = cannot + (errno == ENXIO ? "no program reads from it" : std::strerror(errno));
-    return false;
+    why = errno == ENXIO ? "no program reads from it" : std::strerror(errno);
+    return nullptr;
   }
   // Blocking again once open, so that a reader slower than the writer still gets it all.
   const int flags = fcntl(descriptor, F_GETFL);
   std::FILE* file =
       flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(descriptor, "wb") : nullptr;
   if (file == nullptr) {
-    error = cannot + std::strerror(errno);
-    close(descriptor);
-    return false;
-  }
-  std::string why;
-  bool written = WriteAndFlush(write, file, why);
-  if (std::fclose(file) != 0 && written) {
-    written = false;
     why = std::strerror(errno);
+    close(descriptor);
   }
-  if (!written) error = cannot + why;
-  return written;
+  return file;
 }

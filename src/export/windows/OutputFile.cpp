@@ -47,31 +47,21 @@ TOutputKind OutputKindOf(const std::string& path) {
   return type == FILE_TYPE_DISK ? TOutputKind::Replaced : TOutputKind::InPlace;
 }
 
-bool WriteInPlace(const std::string& path, const TContentWriter& write, std::string& error) {
-  const std::string cannot = "cannot write " + path + ": ";
+std::FILE* OpenInPlace(const std::string& path, std::string& why) {
   const HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    error = cannot + SystemMessage(GetLastError());
-    return false;
+    why = SystemMessage(GetLastError());
+    return nullptr;
   }
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
   std::FILE* file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
-  if (file == nullptr) {
-    error = cannot + std::strerror(errno);
-    if (descriptor >= 0) {
-      _close(descriptor);
-    } else {
-      CloseHandle(handle);
-    }
-    return false;
+  if (file != nullptr) return file;
+  why = std::strerror(errno);
+  if (descriptor >= 0) {
+    _close(descriptor);
+  } else {
+    CloseHandle(handle);
   }
-  std::string why;
-  bool written = WriteAndFlush(write, file, why);
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    why = std::strerror(errno);
-  }
-  if (!written) error = cannot + why;
-  return written;
+  return nullptr;
 }
