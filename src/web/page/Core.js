@@ -18,10 +18,18 @@ class PageCore {
     return this.module.UTF8ToString(this.call(name, ...values));
   }
 
+  // Copies the bytes into the buffer that the core's function `name` hands out for them. The
+  // call may grow the core's memory, which ends every view of it taken before: hence the
+  // view of HEAPU8 only after it.
+  put(name, bytes) {
+    const address = this.call(name, bytes.length);
+    this.module.HEAPU8.set(bytes, address);
+  }
+
   // Reads the bytes as the desktop reads a data file: '' when they read cleanly and become the
   // chart's data, else the message, and the chart keeps the data it had.
   read(bytes) {
-    this.module.HEAPU8.set(bytes, this.call('PageDataBuffer', bytes.length));
+    this.put('PageDataBuffer', bytes);
     return this.text('PageReadData');
   }
 
