@@ -13,6 +13,12 @@ class Explanation(PageSession.PageTest):
     def ReportJson(self, data, *options):
         return json.loads(self.Report(data, '--json', *options).stdout)
 
+    def SetOrder(self, order):
+        """Puts the order in its field as typing does."""
+        self.driver.execute_script(
+            'const field = arguments[0]; field.value = arguments[1]; field.dispatchEvent(new Event("input"));',
+            self.Element('order'), order)
+
     def Explained(self):
         return json.loads(self.Element('explanation').get_attribute('data-json'))
 
@@ -47,10 +53,25 @@ class Explanation(PageSession.PageTest):
                  ('1;2', 'Не понятно')]
         for order, text in cases:
             with self.subTest(order=order):
-                self.driver.execute_script(
-                    'const field = arguments[0]; field.value = arguments[1]; field.dispatchEvent(new Event("input"));',
-                    field, order)
+                self.SetOrder(order)
                 self.WaitFor(lambda: text in result.text)
+
+    def test_long_orders_and_nuls_are_refused_and_the_next_order_is_checked(self):
+        result = self.Element('order-result')
+        self.SetOrder('2 4 3 5 1'.ljust(10000))
+        self.WaitFor(lambda: 'Заданный порядок оптимален: его общее время 26 лучшее.' in result.text)
+        too_long = 'Порядок длиннее 10 000 знаков страница не проверяет.'
+        refused = [('2 4 3 5 1'.ljust(10001), too_long),
+                   ('2, 4, 3, 5, 1, ' * 140000, too_long),  # 2.1 MB
+                   ('2 4\x003 5 1', 'Не понятно'),
+                   ('2 4 3 5 1\x00', 'Не понятно')]
+        for order, text in refused:
+            with self.subTest(order=repr(order[:12]), length=len(order)):
+                self.SetOrder(order)
+                self.WaitFor(lambda: text in result.text)
+                self.assertEqual(result.get_attribute('data-json'), 'null')
+                self.SetOrder('1 2 3 4 5')
+                self.WaitFor(lambda: 'Заданный порядок не оптимален: 28 против лучшего 26.' in result.text)
 
 
 if __name__ == '__main__':

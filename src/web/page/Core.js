@@ -1,5 +1,6 @@
 // The core compiled to WebAssembly (src/web/PageCore.cpp), as the page calls it. Languages
-// are the page's codes, 'ru' and 'en'.
+// are the page's codes, 'ru' and 'en'. Texts go in through buffers that the core hands out in
+// its memory, never through ccall's copy on its stack, which a text of a few megabytes overflows.
 class PageCore {
   constructor(module) {
     this.module = module;
@@ -10,8 +11,7 @@ class PageCore {
   }
 
   call(name, ...values) {
-    const types = values.map((value) => (typeof value === 'string' ? 'string' : 'number'));
-    return this.module.ccall(name, 'number', types, values);
+    return this.module.ccall(name, 'number', values.map(() => 'number'), values);
   }
 
   text(name, ...values) {
@@ -62,11 +62,12 @@ class PageCore {
     return this.text('PageExplanationHtml', PageCore.languageNumber(language));
   }
 
-  orderCheckJson(order) {
-    return this.text('PageOrderCheckJson', order);
-  }
-
-  orderCheckHtml(order, language) {
-    return this.text('PageOrderCheckHtml', order, PageCore.languageNumber(language));
+  // The check of a typed order: {html, json} as PageOrderCheckHtml and PageOrderCheckJson give them.
+  orderCheck(order, language) {
+    this.put('PageOrderBuffer', new TextEncoder().encode(order));
+    return {
+      html: this.text('PageOrderCheckHtml', PageCore.languageNumber(language)),
+      json: this.text('PageOrderCheckJson'),
+    };
   }
 }

@@ -17,6 +17,7 @@ const PageTexts = {
     order: 'Проверить порядок',
     orderHint: 'номера деталей через запятую или пробел, например 2, 4, 3, 5, 1',
     orderUnreadable: 'Не понятно: нужны номера деталей через запятую или пробел.',
+    orderTooLong: 'Порядок длиннее 10 000 знаков страница не проверяет.',
     chartText: (order, makespan) => `Диаграмма Ганта: порядок деталей ${order}, общее время обработки ${makespan}`,
     emptyChartText: 'Диаграмма Ганта: ни одна деталь не запланирована',
     translations: {},
@@ -37,6 +38,7 @@ const PageTexts = {
     order: 'Check an order',
     orderHint: 'part numbers separated by commas or spaces, such as 2, 4, 3, 5, 1',
     orderUnreadable: 'Not understood: part numbers separated by commas or spaces are needed.',
+    orderTooLong: 'The page checks no order longer than 10,000 characters.',
     chartText: (order, makespan) => `Gantt chart: parts in the order ${order}, makespan ${makespan}`,
     emptyChartText: 'Gantt chart: no part is scheduled',
     translations: {
