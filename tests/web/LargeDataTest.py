@@ -1,6 +1,7 @@
 """Large data in the box: pastes up to the page's limit of 64 MiB draw the report's chart of
 the same bytes, and the next edit is read as ever; a paste or a file beyond it is refused
-with the page's message, in its language, and the last good chart stays."""
+with the page's message, in its language, and the last good chart stays. A paste that the
+browser finds no memory for faults in the core, which starts anew with the last good data."""
 
 import PageSession
 
@@ -51,6 +52,30 @@ class LargeData(PageSession.PageTest):
         self.AssertCanvasEqualsReport(PageSession.SAMPLE)
         self.Element('data-error-ok').click()
         self.WaitFor(lambda: not dialog.get_property('open'))
+
+
+    def test_core_starts_anew_with_the_last_good_data_after_a_fault(self):
+        typed = self.WriteData('typed.txt', TYPED.encode())
+        redraws = self.Redraws()
+        self.SetData(TYPED)
+        self.WaitForRedraws(redraws + 1)
+        # As a browser short of memory: the core's memory cannot grow, and the paste aborts it.
+        self.driver.execute_script('''
+            window.realGrow = WebAssembly.Memory.prototype.grow;
+            WebAssembly.Memory.prototype.grow = () => { throw new RangeError('no more memory'); };''')
+        text = PageSession.LongText(20 * 1024 * 1024, SAMPLE_TEXT)
+        message = self.Element('data-message')
+        redraws = self.Redraws()
+        self.SetLongData(text)
+        self.WaitFor(lambda: 'На этих данных страница дала сбой' in message.text and self.Redraws() > redraws,
+                     LARGE_WAIT)
+        self.driver.execute_script('WebAssembly.Memory.prototype.grow = window.realGrow;')
+        self.AssertCanvasEqualsReport(typed)
+        self.WaitFor(lambda: self.Element('explanation').get_attribute('aria-busy') == 'false')
+        redraws = self.Redraws()
+        self.SetLongData(text)
+        self.WaitFor(lambda: self.Redraws() > redraws and message.text == '', LARGE_WAIT)
+        self.AssertCanvasEqualsReport(self.WriteData('long.txt', str(text).encode()))
 
 
 if __name__ == '__main__':

@@ -1,21 +1,59 @@
 // The core compiled to WebAssembly (src/web/PageCore.cpp), as the page calls it. Languages
 // are the page's codes, 'ru' and 'en'. Texts go in through buffers that the core hands out in
 // its memory, never through ccall's copy on its stack, which a text of a few megabytes overflows.
+// After a fault of the core it starts anew.
+
+// What a call of the core that met a fault throws.
+class CoreFault extends Error {}
+
 class PageCore {
   constructor(module) {
-    this.module = module;
+    this.module = module;  // null while the core starts anew
+    this.lastGood = new Uint8Array();  // the bytes of the chart's data, for a new core to read
+    this.onStartedAgain = () => {};  // draws the page anew from the new core
+    this.recovering = false;
   }
 
   static languageNumber(language) {
     return language === 'en' ? 1 : 0;
   }
 
+  // A fault (an exception or abort out of the WebAssembly) leaves the core's memory in no
+  // known state: the core starts anew, and the call throws a CoreFault.
   call(name, ...values) {
-    return this.module.ccall(name, 'number', values.map(() => 'number'), values);
+    if (this.module === null) throw new CoreFault('the core is starting anew');
+    try {
+      return this.module.ccall(name, 'number', values.map(() => 'number'), values);
+    } catch (error) {
+      this.startAgain(!this.recovering);
+      throw new CoreFault(String(error), {cause: error});
+    }
+  }
+
+  // A new instance of the core reads the chart's data again, and the page is drawn anew from
+  // it. Should that fault too, the instance after it is left without data and the page waits
+  // for the next edit, since trying the same again would only fault again.
+  async startAgain(recover) {
+    this.module = null;
+    this.module = await LumivorCore();
+    if (!recover) {
+      this.lastGood = new Uint8Array();
+      return;
+    }
+    this.recovering = true;
+    try {
+      this.read(this.lastGood);
+      this.onStartedAgain();
+    } catch (error) {
+      if (!(error instanceof CoreFault)) throw error;
+    } finally {
+      this.recovering = false;
+    }
   }
 
   text(name, ...values) {
-    return this.module.UTF8ToString(this.call(name, ...values));
+    const address = this.call(name, ...values);  // first: while the core starts anew, this.module is null
+    return this.module.UTF8ToString(address);
   }
 
   // Copies the bytes into the buffer that the core's function `name` hands out for them. The
@@ -30,7 +68,9 @@ class PageCore {
   // chart's data, else the message, and the chart keeps the data it had.
   read(bytes) {
     this.put('PageDataBuffer', bytes);
-    return this.text('PageReadData');
+    const failure = this.text('PageReadData');
+    if (failure === '') this.lastGood = bytes;
+    return failure;
   }
 
   // The picture for a client area of width × height device pixels at the scale, as ImageData

@@ -9,7 +9,7 @@ class DataBox {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
     this.dialog = document.getElementById('data-error');
-    this.onRead = onRead;  // (bytes) => '' or the message
+    this.onRead = onRead;  // (bytes) => '' or the message; throws a CoreFault on a fault of the core
     this.texts = PageTexts.ru;
     this.failure = '';  // the program's message for the data last given, or ''
     this.refusal = '';  // or the name of the page's own text that says why it read none
@@ -45,15 +45,22 @@ class DataBox {
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
     this.box.value = Windows1251.decode(bytes);
-    if (this.read(bytes) !== '') this.showDialog();
+    if (!this.read(bytes)) this.showDialog();
   }
 
+  // Whether the bytes read cleanly.
   read(bytes) {
     this.bytes = bytes;
-    this.failure = this.onRead(bytes);
+    try {
+      this.failure = this.onRead(bytes);
+    } catch (error) {
+      if (!(error instanceof CoreFault)) throw error;
+      this.refuse('coreFault');
+      return false;
+    }
     this.refusal = '';
     this.showMessage();
-    return this.failure;
+    return this.failure === '';
   }
 
   // The data are not read, for the reason that the page's text `reason` gives; the chart keeps its data.
