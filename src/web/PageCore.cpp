@@ -24,6 +24,7 @@
 #include "export/ChartSvg.h"
 #include "export/ExplanationHtml.h"
 #include "export/ExplanationJson.h"
+#include "export/MarkupText.h"
 #include "export/OrderProblemText.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
@@ -192,7 +193,7 @@ EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
   if (typed.check) {
     answer = OrderCheckHtml(Explained(), *typed.check, LanguageNumbered(language));
   } else if (typed.problem) {
-    answer = "<p>" + OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language)) + "</p>";
+    answer = "<p>" + EscapedMarkup(OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language))) + "</p>";
   } else {
     answer.clear();
   }

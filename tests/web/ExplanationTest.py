@@ -1,6 +1,7 @@
 """The explanation beside the chart and the check of a typed order, against lumivor-report
 --explain --json and --order --json for the same bytes, as tables in the page's language."""
 
+import html
 import json
 
 import PageSession
@@ -55,6 +56,16 @@ class Explanation(PageSession.PageTest):
             with self.subTest(order=order):
                 self.SetOrder(order)
                 self.WaitFor(lambda: text in result.text)
+
+    def test_why_an_order_is_none_is_a_paragraph_of_the_reports_text_escaped(self):
+        self.Element('lang').click()
+        result = self.Element('order-result')
+        for order in ('1,1,2', '7', '2,4'):
+            with self.subTest(order=order):
+                report = self.Report(PageSession.SAMPLE, f'--order={order}', check=False)
+                why = report.stderr.decode().strip().split('--order: ', 1)[1]
+                self.SetOrder(order)
+                self.WaitFor(lambda: result.get_attribute('innerHTML') == f'<p>{html.escape(why, quote=False)}</p>')
 
     def test_long_orders_and_nuls_are_refused_and_the_next_order_is_checked(self):
         result = self.Element('order-result')
