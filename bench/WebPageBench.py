@@ -1,4 +1,4 @@
-"""The page's start and redraw in headless Chromium; bench/web-page runs it."""
+"""The page's start, redraw and largest paste in headless Chromium; bench/web-page runs it."""
 
 import os
 import pathlib
@@ -13,6 +13,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 RUNS = int(os.environ.get('RUNS', '21'))
 KEYSTROKES = 51
+PASTES = 5
 
 # The least a page does to show a picture of its own: fill 858 x 457 pixels and put them.
 FLOOR = '''<!DOCTYPE html><html><head><meta charset="utf-8"><title>floor</title></head><body>
@@ -58,6 +59,27 @@ const ready = () => {
   done(times);
 };
 ready();
+'''
+
+
+# Puts 64 MiB in the data box, the most the page reads: blank comment lines of 1024
+# characters, then the sample's times. Times the input event read, scheduled and drawn; then
+# the time until the browser's next frame, most of which is its layout of the box; and
+# whether the chart was drawn anew.
+PASTE = '''
+const [size, done] = arguments;
+const box = document.getElementById('data');
+const line = ';' + ' '.repeat(1022) + '\\n';
+const sample = box.value;
+box.value = '\\n'.repeat((size - sample.length) % line.length) +
+    line.repeat(Math.floor((size - sample.length) / line.length)) + sample;
+const canvas = document.getElementById('chart');
+const redraws = canvas.dataset.redraws;
+const before = performance.now();
+box.dispatchEvent(new Event('input'));
+const read = performance.now();
+const drawn = canvas.dataset.redraws !== redraws;
+requestAnimationFrame(() => setTimeout(() => done([read - before, performance.now() - read, drawn]), 0));
 '''
 
 
@@ -107,6 +129,17 @@ def main():
             keystroke = statistics.median(times)
             print(f'redraw after a keystroke at {width}x{height}, median of {KEYSTROKES}: {keystroke:.2f} ms')
             print(f'ratio web-keystroke-{width}x{height}-ms {keystroke:.2f} <= {target}')
+        pastes = []
+        driver.set_script_timeout(300)
+        for _ in range(PASTES):
+            FirstChart(driver, page.as_uri())
+            pastes.append(driver.execute_async_script(PASTE, 64 * 1024 * 1024))
+            if not pastes[-1][2]:
+                sys.exit('the paste of 64 MiB was not drawn')
+        paste, layout = statistics.median(p[0] for p in pastes), statistics.median(p[1] for p in pastes)
+        print(f'a paste of 64 MiB read and drawn, median of {PASTES}: {paste:.0f} ms; '
+              f'then {layout:.0f} ms until the next frame')
+        print(f'ratio web-paste-64mib-ms {paste:.0f} <= 3000')
         print(f'page size: {page.stat().st_size} bytes')
         print(f'ratio web-page-kb {page.stat().st_size / 1024:.1f} <= 400')
     finally:

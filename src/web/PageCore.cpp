@@ -1,8 +1,9 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
 // chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
 // explain it and check an order. Between two calls the tables hold the built schedule of
-// those data, so that a redraw needs no reading. Strings go out as UTF-8, valid until the
-// next call; languages are numbered as TLanguage (0 Russian, 1 English).
+// those data, so that a redraw needs no reading. Texts come in through buffers handed out
+// here, of the length the page asks for; strings go out as UTF-8, valid until the next call;
+// languages are numbered as TLanguage (0 Russian, 1 English).
 
 #include <emscripten/emscripten.h>
 
@@ -23,6 +24,7 @@
 #include "export/ChartSvg.h"
 #include "export/ExplanationHtml.h"
 #include "export/ExplanationJson.h"
+#include "export/MarkupText.h"
 #include "export/OrderProblemText.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
@@ -34,6 +36,7 @@
 namespace {
 
 std::string given;                        // the bytes the page wrote last
+std::string typedOrder;                   // the order field's text, as UTF-8
 std::string shown;                        // those of the chart: the last that read cleanly
 std::optional<TExplanation> explanation;  // of `shown`, once asked for
 std::string answer;
@@ -69,10 +72,12 @@ struct TTypedOrder {
   std::optional<TOrderProblem> problem;
 };
 
-TTypedOrder CheckTypedOrder(const char* text) {
+TTypedOrder CheckTypedOrder() {
   std::vector<int> numbers;
   TTypedOrder typed;
-  if (!ParseOrder(text, TOrderSeparators::CommasOrSpaces, numbers)) return typed;
+  // ParseOrder reads up to the first NUL: one typed in the field makes no order of the text, not a shorter one.
+  if (typedOrder.find('\0') != std::string::npos) return typed;
+  if (!ParseOrder(typedOrder.c_str(), TOrderSeparators::CommasOrSpaces, numbers)) return typed;
   const TOrderProblem problem = FindOrderProblem(Explained(), numbers);
   if (problem.fault == TOrderFault::None) {
     typed.check = CheckOrder(Explained(), numbers);
@@ -90,6 +95,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* PageDataBuffer(int length) {
   given.assign(static_cast<std::size_t>(length), '\0');
   return given.data();
+}
+
+// Where the page writes the `length` bytes of the order field's text before it asks for its check.
+EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
+  typedOrder.assign(static_cast<std::size_t>(length), '\0');
+  return typedOrder.data();
 }
 
 // "" when the bytes read cleanly, and they become the chart's data; else the message, and the
@@ -170,19 +181,19 @@ EMSCRIPTEN_KEEPALIVE const char* PageExplanationHtml(int language) {
 
 // The "check" object of lumivor-report --order --json for the order typed; "null" when it is
 // no order of the scheduled parts or holds no number.
-EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson(const char* text) {
-  const TTypedOrder typed = CheckTypedOrder(text);
+EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
+  const TTypedOrder typed = CheckTypedOrder();
   answer = typed.check ? OrderCheckJson(*typed.check) : "null";
   return answer.c_str();
 }
 
 // The check as HTML, or why the order is none in a sentence; "" when it holds no number.
-EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(const char* text, int language) {
-  const TTypedOrder typed = CheckTypedOrder(text);
+EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
+  const TTypedOrder typed = CheckTypedOrder();
   if (typed.check) {
     answer = OrderCheckHtml(Explained(), *typed.check, LanguageNumbered(language));
   } else if (typed.problem) {
-    answer = "<p>" + OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language)) + "</p>";
+    answer = "<p>" + EscapedMarkup(OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language))) + "</p>";
   } else {
     answer.clear();
   }

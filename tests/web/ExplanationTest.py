@@ -1,6 +1,7 @@
 """The explanation beside the chart and the check of a typed order, against lumivor-report
 --explain --json and --order --json for the same bytes, as tables in the page's language."""
 
+import html
 import json
 
 import PageSession
@@ -12,6 +13,12 @@ NINE_PARTS = PageSession.SOURCE / 'bench' / 'nine-parts.txt'
 class Explanation(PageSession.PageTest):
     def ReportJson(self, data, *options):
         return json.loads(self.Report(data, '--json', *options).stdout)
+
+    def SetOrder(self, order):
+        """Puts the order in its field as typing does."""
+        self.driver.execute_script(
+            'const field = arguments[0]; field.value = arguments[1]; field.dispatchEvent(new Event("input"));',
+            self.Element('order'), order)
 
     def Explained(self):
         return json.loads(self.Element('explanation').get_attribute('data-json'))
@@ -47,10 +54,35 @@ class Explanation(PageSession.PageTest):
                  ('1;2', 'Не понятно')]
         for order, text in cases:
             with self.subTest(order=order):
-                self.driver.execute_script(
-                    'const field = arguments[0]; field.value = arguments[1]; field.dispatchEvent(new Event("input"));',
-                    field, order)
+                self.SetOrder(order)
                 self.WaitFor(lambda: text in result.text)
+
+    def test_why_an_order_is_none_is_a_paragraph_of_the_reports_text_escaped(self):
+        self.Element('lang').click()
+        result = self.Element('order-result')
+        for order in ('1,1,2', '7', '2,4'):
+            with self.subTest(order=order):
+                report = self.Report(PageSession.SAMPLE, f'--order={order}', check=False)
+                why = report.stderr.decode().strip().split('--order: ', 1)[1]
+                self.SetOrder(order)
+                self.WaitFor(lambda: result.get_attribute('innerHTML') == f'<p>{html.escape(why, quote=False)}</p>')
+
+    def test_long_orders_and_nuls_are_refused_and_the_next_order_is_checked(self):
+        result = self.Element('order-result')
+        self.SetOrder('2 4 3 5 1'.ljust(10000))
+        self.WaitFor(lambda: 'Заданный порядок оптимален: его общее время 26 лучшее.' in result.text)
+        too_long = 'Порядок длиннее 10 000 знаков страница не проверяет.'
+        refused = [('2 4 3 5 1'.ljust(10001), too_long),
+                   ('2, 4, 3, 5, 1, ' * 140000, too_long),  # 2.1 MB
+                   ('2 4\x003 5 1', 'Не понятно'),
+                   ('2 4 3 5 1\x00', 'Не понятно')]
+        for order, text in refused:
+            with self.subTest(order=repr(order[:12]), length=len(order)):
+                self.SetOrder(order)
+                self.WaitFor(lambda: text in result.text)
+                self.assertEqual(result.get_attribute('data-json'), 'null')
+                self.SetOrder('1 2 3 4 5')
+                self.WaitFor(lambda: 'Заданный порядок не оптимален: 28 против лучшего 26.' in result.text)
 
 
 if __name__ == '__main__':

@@ -77,6 +77,23 @@ def StartBrowser(downloads, scale=None):
     return webdriver.Chrome(service=service, options=options)
 
 
+class LongText:
+    """A text of `length` characters that ends in `tail`, blank comment lines before it: lines
+    of 1024 characters, which the browser lays out in a textarea much faster than short or
+    printed ones. SetLongData has the browser put it together rather than receive it through
+    WebDriver."""
+
+    LINE = ';' + ' ' * 1022 + '\n'
+
+    def __init__(self, length, tail):
+        self.count, rest = divmod(length - len(tail), len(self.LINE))
+        self.head = ';' + ' ' * (rest - 2) + '\n' if rest > 1 else '\n' * rest
+        self.tail = tail
+
+    def __str__(self):
+        return self.head + self.LINE * self.count + self.tail
+
+
 class PageTest(unittest.TestCase):
     """Opens the page from disk in a browser of its own for each test class."""
 
@@ -118,6 +135,14 @@ class PageTest(unittest.TestCase):
             const box = document.getElementById('data');
             box.value = arguments[0];
             box.dispatchEvent(new Event('input'));''', text)
+
+    def SetLongData(self, text):
+        """SetData for a LongText, which the browser puts together itself."""
+        self.driver.execute_script('''
+            const [head, line, count, tail] = arguments;
+            const box = document.getElementById('data');
+            box.value = head + line.repeat(count) + tail;
+            box.dispatchEvent(new Event('input'));''', text.head, text.LINE, text.count, text.tail)
 
     def DropFile(self, path):
         """Drops the file on the page as a file manager does."""

@@ -1,28 +1,76 @@
 // The core compiled to WebAssembly (src/web/PageCore.cpp), as the page calls it. Languages
-// are the page's codes, 'ru' and 'en'.
+// are the page's codes, 'ru' and 'en'. Texts go in through buffers that the core hands out in
+// its memory, never through ccall's copy on its stack, which a text of a few megabytes overflows.
+// After a fault of the core it starts anew.
+
+// What a call of the core that met a fault throws.
+class CoreFault extends Error {}
+
 class PageCore {
   constructor(module) {
-    this.module = module;
+    this.module = module;  // null while the core starts anew
+    this.lastGood = new Uint8Array();  // the bytes of the chart's data, for a new core to read
+    this.onStartedAgain = () => {};  // draws the page anew from the new core
+    this.recovering = false;
   }
 
   static languageNumber(language) {
     return language === 'en' ? 1 : 0;
   }
 
+  // A fault (an exception or abort out of the WebAssembly) leaves the core's memory in no
+  // known state: the core starts anew, and the call throws a CoreFault.
   call(name, ...values) {
-    const types = values.map((value) => (typeof value === 'string' ? 'string' : 'number'));
-    return this.module.ccall(name, 'number', types, values);
+    if (this.module === null) throw new CoreFault('the core is starting anew');
+    try {
+      return this.module.ccall(name, 'number', values.map(() => 'number'), values);
+    } catch (error) {
+      this.startAgain(!this.recovering);
+      throw new CoreFault(String(error), {cause: error});
+    }
+  }
+
+  // A new instance of the core reads the chart's data again, and the page is drawn anew from
+  // it. Should that fault too, the instance after it is left without data and the page waits
+  // for the next edit, since trying the same again would only fault again.
+  async startAgain(recover) {
+    this.module = null;
+    this.module = await LumivorCore();
+    if (!recover) {
+      this.lastGood = new Uint8Array();
+      return;
+    }
+    this.recovering = true;
+    try {
+      this.read(this.lastGood);
+      this.onStartedAgain();
+    } catch (error) {
+      if (!(error instanceof CoreFault)) throw error;
+    } finally {
+      this.recovering = false;
+    }
   }
 
   text(name, ...values) {
-    return this.module.UTF8ToString(this.call(name, ...values));
+    const address = this.call(name, ...values);  // first: while the core starts anew, this.module is null
+    return this.module.UTF8ToString(address);
+  }
+
+  // Copies the bytes into the buffer that the core's function `name` hands out for them. The
+  // call may grow the core's memory, which ends every view of it taken before: hence the
+  // view of HEAPU8 only after it.
+  put(name, bytes) {
+    const address = this.call(name, bytes.length);
+    this.module.HEAPU8.set(bytes, address);
   }
 
   // Reads the bytes as the desktop reads a data file: '' when they read cleanly and become the
   // chart's data, else the message, and the chart keeps the data it had.
   read(bytes) {
-    this.module.HEAPU8.set(bytes, this.call('PageDataBuffer', bytes.length));
-    return this.text('PageReadData');
+    this.put('PageDataBuffer', bytes);
+    const failure = this.text('PageReadData');
+    if (failure === '') this.lastGood = bytes;
+    return failure;
   }
 
   // The picture for a client area of width × height device pixels at the scale, as ImageData
@@ -54,11 +102,12 @@ class PageCore {
     return this.text('PageExplanationHtml', PageCore.languageNumber(language));
   }
 
-  orderCheckJson(order) {
-    return this.text('PageOrderCheckJson', order);
-  }
-
-  orderCheckHtml(order, language) {
-    return this.text('PageOrderCheckHtml', order, PageCore.languageNumber(language));
+  // The check of a typed order: {html, json} as PageOrderCheckHtml and PageOrderCheckJson give them.
+  orderCheck(order, language) {
+    this.put('PageOrderBuffer', new TextEncoder().encode(order));
+    return {
+      html: this.text('PageOrderCheckHtml', PageCore.languageNumber(language)),
+      json: this.text('PageOrderCheckJson'),
+    };
   }
 }

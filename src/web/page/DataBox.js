@@ -2,15 +2,17 @@
 // Windows-1251 and read as those bytes, so that the 78-character lines are cut as in a file;
 // a file opened or dropped is read as its own bytes, exactly as the desktop reads it, and
 // shown in the box decoded. Bad data show the box's message beside the text while typing,
-// and a modal box for a file; the last good chart stays.
+// and a modal box for a file; the last good chart stays. A text or file beyond the largest
+// the page reads is refused the same way, with the page's own message.
 class DataBox {
   constructor(onRead) {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
     this.dialog = document.getElementById('data-error');
-    this.onRead = onRead;  // (bytes) => '' or the message
+    this.onRead = onRead;  // (bytes) => '' or the message; throws a CoreFault on a fault of the core
     this.texts = PageTexts.ru;
-    this.failure = '';
+    this.failure = '';  // the program's message for the data last given, or ''
+    this.refusal = '';  // or the name of the page's own text that says why it read none
     this.bytes = new Uint8Array();  // those last read, which "Save…" writes
     this.box.addEventListener('input', () => this.readTyped());
     const open = document.getElementById('open');
@@ -21,21 +23,51 @@ class DataBox {
     this.followDrops();
   }
 
+  // 64 MiB: a file's bytes, or characters of the box, each one byte in Windows-1251. Its
+  // length counts a character outside the BMP twice, which refuses such a text a little early.
+  static largest = 64 * 1024 * 1024;
+
   readTyped() {
-    this.read(Windows1251.encode(this.box.value));
+    const text = this.box.value;
+    if (text.length > DataBox.largest) {
+      this.refuse('dataTooLarge');
+      return;
+    }
+    this.read(Windows1251.encode(text));
   }
 
+  // A file beyond the largest is neither read nor shown in the box.
   async readFile(file) {
+    if (file.size > DataBox.largest) {
+      this.refuse('dataTooLarge');
+      this.showDialog();
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     this.box.value = Windows1251.decode(bytes);
-    if (this.read(bytes) !== '') this.showDialog();
+    if (!this.read(bytes)) this.showDialog();
   }
 
+  // Whether the bytes read cleanly.
   read(bytes) {
     this.bytes = bytes;
-    this.failure = this.onRead(bytes);
+    try {
+      this.failure = this.onRead(bytes);
+    } catch (error) {
+      if (!(error instanceof CoreFault)) throw error;
+      this.refuse('coreFault');
+      return false;
+    }
+    this.refusal = '';
     this.showMessage();
-    return this.failure;
+    return this.failure === '';
+  }
+
+  // The data are not read, for the reason that the page's text `reason` gives; the chart keeps its data.
+  refuse(reason) {
+    this.failure = '';
+    this.refusal = reason;
+    this.showMessage();
   }
 
   // A file dropped anywhere on the page.
@@ -64,11 +96,12 @@ class DataBox {
     if (this.dialog.open) this.showDialog();
   }
 
-  // The box's texts as the program has them, with a translation on the English page.
+  // The box's texts as the program has them, with a translation on the English page; a
+  // refusal is the page's own text, in the page's language.
   fillFailure(caption, text) {
     const translated = (russian) => this.texts.translations[russian];
     caption.textContent = SourceDataCaption;
-    text.textContent = this.failure;
+    text.textContent = this.refusal === '' ? this.failure : this.texts[this.refusal];
     for (const [element, russian] of [[caption, SourceDataCaption], [text, this.failure]]) {
       if (!translated(russian)) continue;
       const translation = document.createElement('span');
@@ -81,7 +114,7 @@ class DataBox {
 
   showMessage() {
     this.message.replaceChildren();
-    if (this.failure === '') return;
+    if (this.failure === '' && this.refusal === '') return;
     const caption = document.createElement('p');
     caption.className = 'caption';
     const text = document.createElement('p');

@@ -14,6 +14,7 @@ class ExplanationView {
   }
 
   static pause = 200;  // ms after the last change
+  static longestOrder = 10000;  // characters; an order of nine parts takes a few dozen
 
   // The data changed: the explanation shown is of the old data until the new one is ready.
   explainLater(delay = ExplanationView.pause) {
@@ -39,11 +40,22 @@ class ExplanationView {
     this.showOrderCheck();
   }
 
+  // The check as the core writes it, or why the text is no order.
   showOrderCheck() {
     const order = this.orderField.value;
-    const html = order.trim() === '' ? '' : this.core.orderCheckHtml(order, this.language);
-    this.orderResult.innerHTML = html;
-    if (html === '' && order.trim() !== '') this.orderResult.textContent = this.texts.orderUnreadable;
-    this.orderResult.dataset.json = order.trim() === '' ? 'null' : this.core.orderCheckJson(order);
+    let check = {html: '', json: 'null'};
+    let refusal = '';
+    if (order.length > ExplanationView.longestOrder) {
+      refusal = this.texts.orderTooLong;
+    } else if (order.trim() !== '') {
+      check = this.core.orderCheck(order, this.language);
+      if (check.html === '') refusal = this.texts.orderUnreadable;
+    }
+    if (refusal === '') {
+      this.orderResult.innerHTML = check.html;
+    } else {
+      this.orderResult.textContent = refusal;
+    }
+    this.orderResult.dataset.json = check.json;
   }
 }

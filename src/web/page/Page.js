@@ -1,5 +1,6 @@
 // The page put together: the core started, the sample read and drawn, the buttons and the
-// switches of language and contrast.
+// switches of language and contrast. After a fault of the core, in whatever handler it came,
+// everything is drawn anew from the new core.
 LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
@@ -24,6 +25,12 @@ LumivorCore().then((module) => {
     chart.describe(texts);
     explanation.setLanguage(language);
     data.setLanguage(texts);
+  };
+
+  core.onStartedAgain = () => {
+    chart.draw();
+    setLanguage(language);
+    explanation.explainLater(0);
   };
 
   document.getElementById('lang').addEventListener('click', () => setLanguage(language === 'ru' ? 'en' : 'ru'));
