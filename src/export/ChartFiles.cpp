@@ -1,9 +1,5 @@
 #include "export/ChartFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "canvas/Canvas.h"
 #include "canvas/GlyphFace.h"
 #include "canvas/ScaledPicture.h"
@@ -34,10 +30,5 @@ bool WriteChartSvg(const TChartView& view, const std::string& path, std::string&
   TBitmap picture(0, 0);
   DrawChartView(view, picture, &svg);
   const std::string document = svg.Document();
-  const auto copy = [&document](std::FILE* file, std::string& why) {
-    if (std::fwrite(document.data(), 1, document.size(), file) == document.size()) return true;
-    why = std::strerror(errno);
-    return false;
-  };
-  return WriteOutputFile(path, copy, error);
+  return WriteOutputFile(path, BytesWriter(document), error);
 }

@@ -4,9 +4,6 @@
 // needs the declarations of windows.h before it
 #include <wincodec.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,10 +107,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     error = "cannot write " + path + ": " + SystemMessage(static_cast<DWORD>(result));
     return false;
   }
-  const auto copy = [&png](std::FILE* file, std::string& why) {
-    if (std::fwrite(png.data(), 1, png.size(), file) == png.size()) return true;
-    why = std::strerror(errno);
-    return false;
-  };
-  return WriteOutputFile(path, copy, error);
+  return WriteOutputFile(path, BytesWriter(png), error);
 }

@@ -3,8 +3,8 @@
 
 #include "report/StreamText.h"
 
-#include "report/StreamBytes.h"
+#include "export/ContentWriter.h"
 
 bool WriteStreamText(std::FILE* stream, const std::string& text, std::string& why) {
-  return WriteStreamBytes(stream, text, why);
+  return WriteAndFlush(BytesWriter(text), stream, why);
 }

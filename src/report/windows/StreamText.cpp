@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "export/ContentWriter.h"
 #include "export/windows/SystemMessage.h"
-#include "report/StreamBytes.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ bool WriteCharacters(HANDLE console, const std::string& text, std::string& why) 
 
 bool WriteStreamText(std::FILE* stream, const std::string& text, std::string& why) {
   const HANDLE console = ConsoleOf(stream);
-  if (console == nullptr) return WriteStreamBytes(stream, text, why);
+  if (console == nullptr) return WriteAndFlush(BytesWriter(text), stream, why);
   // What the C stream still holds goes first, so that the texts come in the order written.
   if (std::fflush(stream) != 0) {
     why = std::strerror(errno);
