@@ -5,8 +5,6 @@
 
 #include "export/FileReplacing.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 // needs the declarations of windows.h before it
 #include <aclapi.h>
@@ -16,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "export/windows/HandleStream.h"
 #include "export/windows/SystemMessage.h"
 
 namespace {
@@ -100,22 +99,10 @@ HANDLE CreateScratchFile(const ReplacedFile& replaced, std::wstring& scratch) {
 
 // Fills the file through a C stream, has the system keep it on disk, and closes it.
 bool WriteAndClose(const TContentWriter& write, HANDLE handle, std::string& why) {
-  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-  std::FILE* file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
-  if (file == nullptr) {
-    why = std::strerror(errno);
-    if (descriptor >= 0) {
-      _close(descriptor);
-    } else {
-      CloseHandle(handle);
-    }
-    return false;
-  }
-  bool written = write(file, why);
-  if (written && std::fflush(file) != 0) {
-    written = false;
-    why = std::strerror(errno);
-  } else if (written && !FlushFileBuffers(handle)) {
+  std::FILE* file = StreamOfHandle(handle, why);
+  if (file == nullptr) return false;
+  bool written = WriteAndFlush(write, file, why);
+  if (written && !FlushFileBuffers(handle)) {
     written = false;
     why = SystemMessage(GetLastError());
   }

@@ -3,14 +3,12 @@
 
 #include "export/OutputFile.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "export/windows/HandleStream.h"
 #include "export/windows/SystemMessage.h"
 
 namespace {
@@ -54,14 +52,5 @@ std::FILE* OpenInPlace(const std::string& path, std::string& why) {
     why = SystemMessage(GetLastError());
     return nullptr;
   }
-  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-  std::FILE* file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
-  if (file != nullptr) return file;
-  why = std::strerror(errno);
-  if (descriptor >= 0) {
-    _close(descriptor);
-  } else {
-    CloseHandle(handle);
-  }
-  return nullptr;
+  return StreamOfHandle(handle, why);
 }
