@@ -11,11 +11,12 @@
 #include <string>
 
 #include "analysis/Explanation.h"
-#include "export/ExplanationJson.h"
 #include "export/ExplanationText.h"
+#include "export/RunJson.h"
 #include "input/SourceFile.h"
 #include "model/TableStates.h"
 #include "model/Tables.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ void ExplainNineParts(benchmark::State& state) {
     ReleaseMachineLines();  // the tables as the reading left them, for each build
     PrepareTablesForRun();
     std::copy(std::begin(read), std::end(read), Parts);
-    const TExplanation explanation = BuildExplainedSchedule();
-    const std::string text = ExplanationText(explanation, TLanguage::English);
-    const std::string json = ExplanationJson(explanation);
+    const TScheduleRun run = BuildScheduleRun({});
+    const TExplanation explanation = ExplainRun(run);
+    const std::string text = ExplanationText(run, explanation, TLanguage::English);
+    const std::string json = ExplanationJson(run, explanation);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(json.data());
   }

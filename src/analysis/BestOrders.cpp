@@ -1,30 +1,28 @@
 #include "analysis/BestOrders.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "analysis/MachineFigures.h"
-#include "model/Tables.h"
-
-int32_t LowerBound(const std::vector<int>& parts) {
+int64_t LowerBound(const TJobTimes& times, const std::vector<int>& parts) {
   if (parts.empty()) return 0;
-  int32_t sum[2] = {0, 0};
-  int32_t least[2] = {InfiniteTime, InfiniteTime};
+  int64_t sum[2] = {0, 0};
+  int64_t least[2] = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()};
   for (const int part : parts) {
     for (int machine = 0; machine < 2; ++machine) {
-      sum[machine] += Parts[part].Time[machine];
-      least[machine] = std::min(least[machine], Parts[part].Time[machine]);
+      sum[machine] += times[part][machine];
+      least[machine] = std::min(least[machine], times[part][machine]);
     }
   }
   return std::max(sum[0] + least[1], sum[1] + least[0]);
 }
 
-TBestOrders TryEveryOrder(std::vector<int> parts) {
-  std::sort(parts.begin(), parts.end());  // slot order is part-number order: the orders come sorted
+TBestOrders TryEveryOrder(const TJobTimes& times, std::vector<int> parts) {
+  std::sort(parts.begin(), parts.end());  // index order is part-number order: the orders come sorted
   TBestOrders best;
-  best.length = PermutationLength(parts);
+  best.length = PermutationLength(times, parts);
   do {
     ++best.tried;
-    const int32_t length = PermutationLength(parts);
+    const int64_t length = PermutationLength(times, parts);
     if (length > best.length) continue;
     if (length < best.length) best = TBestOrders{length, best.tried, 0, {}};
     ++best.count;

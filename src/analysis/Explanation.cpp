@@ -1,30 +1,22 @@
 #include "analysis/Explanation.h"
 
-#include <utility>
+#include "model/ScheduleRun.h"
 
-#include "model/Tables.h"
-#include "schedule/Schedule.h"
-
-TExplanation BuildExplainedSchedule() {
+TExplanation ExplainRun(const TScheduleRun& run) {
   TExplanation explanation;
-  for (int slot = 0; slot < PartCapacity; ++slot) {
-    if (Parts[slot].Stage != StageDone) explanation.parts.push_back(slot);
-  }
-  TStepRecorder recorder;
-  {
-    TScheduleListening listening(recorder);
-    BuildSchedule();
-  }
-  explanation.steps = std::move(recorder.Steps);
-  explanation.program = DescribeMachineTable();
+  explanation.times = TwoMachineTimes(run);
+  for (int part = 0; part < static_cast<int>(run.Jobs.size()); ++part) explanation.parts.push_back(part);
+  explanation.leftOut = LeftOutJobs(run);
+  explanation.program = DescribeLines(run.Lines[0], run.Lines[1]);
   for (const TTimedOperation& operation : explanation.program.lines[0]) explanation.order.push_back(operation.part);
-  for (const int slot : explanation.parts) {
-    if (Parts[slot].Stage == StageWaitingForMachine1) explanation.leftOut.push_back(slot);
-  }
-  explanation.lowerBound = LowerBound(explanation.order);
+  explanation.lowerBound = LowerBound(explanation.times, explanation.order);
   if (!explanation.order.empty()) {
-    explanation.best = TryEveryOrder(explanation.order);
+    explanation.best = TryEveryOrder(explanation.times, explanation.order);
     explanation.programOrderIsBest = explanation.program.length == explanation.best->length;
+  }
+  if (!explanation.leftOut.empty()) {
+    explanation.allParts = TAllPartsFigures{LowerBound(explanation.times, explanation.parts),
+                                            TryEveryOrder(explanation.times, explanation.parts)};
   }
   return explanation;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// How the program found its schedule and how good it is: the simulation's steps as they ran,
-// each machine's order, idle and waiting times, the lower bound and every order tried.
-// Computes from the tables alone; reads no file and prints nothing. Parts are slot indices.
+// How good the run's schedule is: each machine's order, idle and waiting times, the lower
+// bound and every order tried, for the scheduled parts and, where the schedule leaves parts
+// out, for all parts with data. Computes from the run alone; reads no file and prints
+// nothing. The steps that found the schedule are the run's. Parts are job indices.
 
 #include <cstdint>
 #include <optional>
@@ -9,19 +10,27 @@
 
 #include "analysis/BestOrders.h"
 #include "analysis/MachineFigures.h"
-#include "analysis/StepRecorder.h"
+#include "model/ScheduleRun.h"
 
-struct TExplanation {
-  std::vector<int> parts;    // the slots with data; their times and groups are in Parts
-  std::vector<int> leftOut;  // those with data that neither machine takes
-  std::vector<TStep> steps;
-  std::vector<int> order;  // the scheduled parts: those on machine 1, in its order
-  TTwoMachineSchedule program;
-  int32_t lowerBound = 0;
-  std::optional<TBestOrders> best;  // none when no part is scheduled
-  bool programOrderIsBest = false;  // the program's length is the best
+// How short any order of all parts with data can be. Each part is processed on both
+// machines, a machine-2 time of 0 too.
+struct TAllPartsFigures {
+  int64_t lowerBound = 0;
+  TBestOrders best;
 };
 
-// Runs BuildSchedule on the tables as a reading leaves them, recording its steps, and
-// explains the schedule it built.
-TExplanation BuildExplainedSchedule();
+struct TExplanation {
+  TJobTimes times;           // of every part with data
+  std::vector<int> parts;    // those with data
+  std::vector<int> leftOut;  // those with data that neither machine takes
+  std::vector<int> order;    // the scheduled parts: those on machine 1, in its order
+  TTwoMachineSchedule program;
+  int64_t lowerBound = 0;                    // of the scheduled parts, as are the best and the verdict
+  std::optional<TBestOrders> best;           // none when no part is scheduled
+  bool programOrderIsBest = false;           // the program's length is the best of the scheduled parts
+  std::optional<TAllPartsFigures> allParts;  // only when a part is left out
+};
+
+// Explains the run's schedule; tries every order of the scheduled parts, and of all parts
+// where some are left out.
+TExplanation ExplainRun(const TScheduleRun& run);

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "model/Tables.h"
-
 namespace {
 
-TIdleTime IdleTimeOf(const TLine& line, int32_t length) {
+TIdleTime IdleTimeOf(const TLine& line, int64_t length) {
   TIdleTime idle;
-  int32_t free = 0;
-  const auto addPeriod = [&](int32_t until) {
+  int64_t free = 0;
+  const auto addPeriod = [&](int64_t until) {
     if (until <= free) return;
     idle.periods.push_back(TPeriod{free, until});
     idle.total += until - free;
@@ -22,7 +20,7 @@ TIdleTime IdleTimeOf(const TLine& line, int32_t length) {
   return idle;
 }
 
-int32_t FinishOn(const TLine& line, int part) {
+int64_t FinishOn(const TLine& line, int part) {
   for (const TTimedOperation& operation : line) {
     if (operation.part == part) return operation.finish;
   }
@@ -30,6 +28,12 @@ int32_t FinishOn(const TLine& line, int part) {
 }
 
 }  // namespace
+
+TJobTimes TwoMachineTimes(const TScheduleRun& run) {
+  TJobTimes times;
+  for (const TRunJob& job : run.Jobs) times.push_back({job.Times[0], job.Times[1]});
+  return times;
+}
 
 TTwoMachineSchedule DescribeLines(const TLine& machine1, const TLine& machine2) {
   TTwoMachineSchedule schedule;
@@ -46,37 +50,27 @@ TTwoMachineSchedule DescribeLines(const TLine& machine1, const TLine& machine2) 
   return schedule;
 }
 
-TTwoMachineSchedule DescribeMachineTable() {
+TTwoMachineSchedule SchedulePermutation(const TJobTimes& times, const std::vector<int>& order) {
   TLine lines[2];
-  for (int machine = 0; machine < 2; ++machine) {
-    for (const TOperation* operation = Machines[machine].First; operation != nullptr; operation = operation->Next) {
-      lines[machine].push_back(TTimedOperation{operation->Part, operation->Start, operation->Finish});
-    }
-  }
-  return DescribeLines(lines[0], lines[1]);
-}
-
-TTwoMachineSchedule SchedulePermutation(const std::vector<int>& order) {
-  TLine lines[2];
-  int32_t machine1 = 0;
-  int32_t machine2 = 0;
+  int64_t machine1 = 0;
+  int64_t machine2 = 0;
   for (const int part : order) {
-    const int32_t start1 = machine1;
-    machine1 += Parts[part].Time[0];
-    const int32_t start2 = std::max(machine1, machine2);
-    machine2 = start2 + Parts[part].Time[1];
+    const int64_t start1 = machine1;
+    machine1 += times[part][0];
+    const int64_t start2 = std::max(machine1, machine2);
+    machine2 = start2 + times[part][1];
     lines[0].push_back(TTimedOperation{part, start1, machine1});
     lines[1].push_back(TTimedOperation{part, start2, machine2});
   }
   return DescribeLines(lines[0], lines[1]);
 }
 
-int32_t PermutationLength(const std::vector<int>& order) {
-  int32_t machine1 = 0;
-  int32_t machine2 = 0;
+int64_t PermutationLength(const TJobTimes& times, const std::vector<int>& order) {
+  int64_t machine1 = 0;
+  int64_t machine2 = 0;
   for (const int part : order) {
-    machine1 += Parts[part].Time[0];
-    machine2 = std::max(machine1, machine2) + Parts[part].Time[1];
+    machine1 += times[part][0];
+    machine2 = std::max(machine1, machine2) + times[part][1];
   }
   return machine2;
 }

@@ -27,7 +27,7 @@ TOrderProblem FindOrderProblem(const TExplanation& explanation, const std::vecto
 TOrderCheck CheckOrder(const TExplanation& explanation, const std::vector<int>& partNumbers) {
   TOrderCheck check;
   for (const int number : partNumbers) check.order.push_back(number - 1);
-  check.schedule = SchedulePermutation(check.order);
+  check.schedule = SchedulePermutation(explanation.times, check.order);
   check.best = explanation.best && check.schedule.length == explanation.best->length;
   return check;
 }

@@ -16,7 +16,7 @@ struct TOrderProblem {
 };
 
 struct TOrderCheck {
-  std::vector<int> order;  // slots
+  std::vector<int> order;  // parts
   TTwoMachineSchedule schedule;
   bool best = false;  // its length is the best of every order
 };

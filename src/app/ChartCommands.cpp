@@ -4,6 +4,7 @@
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataFollowing.h"
+#include "app/SourceDataState.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
 #include "export/Texts.h"
@@ -24,7 +25,8 @@ void OpenDataFile(TForm1& form) {
 }
 
 void CopySchedule(TForm1&) {
-  Application->Backend()->CopyToClipboard(ScheduleTsv(ProgramScheduleRows(), ChartMenuState.Language));
+  const TScheduleRun& run = SourceDataState.Run;
+  Application->Backend()->CopyToClipboard(ScheduleTsv(ProgramScheduleRows(run), run.Decimals, ChartMenuState.Language));
 }
 
 void ToggleHighContrast(TForm1& form) {

@@ -8,6 +8,7 @@
 #include "app/ChartMenuState.h"
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
+#include "app/SourceDataState.h"
 #include "export/ChartFiles.h"
 #include "export/Texts.h"
 #include "platform/Application.h"
@@ -27,8 +28,9 @@ bool EndsInExtension(const std::string& path, const std::string& extension) {
 bool WriteChart(TForm1& form, const TChartTarget& target, std::string& error) {
   const TClientPixels client = Application->Backend()->ClientPixels(form);
   const TChartView view{client.Width, client.Height, client.Scale, ChartColoursFor(ChartMenuState.HighContrast)};
-  return target.Format == TChartFormat::Png ? WriteChartPng(view, target.Path, error)
-                                            : WriteChartSvg(view, target.Path, error);
+  const TScheduleRun& run = SourceDataState.Run;
+  return target.Format == TChartFormat::Png ? WriteChartPng(view, run, target.Path, error)
+                                            : WriteChartSvg(view, run, target.Path, error);
 }
 
 bool Exists(const std::string& path) {

@@ -4,10 +4,10 @@
 #include "app/ChartMenuState.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataFollowing.h"
+#include "app/SourceDataState.h"
 #include "chart/GanttChart.h"
 #include "model/TableStates.h"
 #include "platform/Application.h"
-#include "schedule/Schedule.h"
 
 TForm1* Form1;
 
@@ -31,7 +31,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Application->Terminate();
     return;
   }
-  BuildSchedule();
+  ScheduleSourceData();
 }
 
 void TForm1::DrawChart() {
@@ -39,9 +39,14 @@ void TForm1::DrawChart() {
   const TChartColours& colours = ChartColoursFor(ChartMenuState.HighContrast);
   image.Canvas();  // the first use makes the picture, at the image's size
   image.BlockEdgeColor = colours.Background;
-  DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect(), colours);
+  DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect(), SourceDataState.Run,
+                 colours);
 }
 
 void TForm1::FormResize(TObject*) { DrawChart(); }
 
-void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseMachineLines(); }
+// The chart's lines go with the tables' ones: a redraw after the close finds no operation.
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  ReleaseMachineLines();
+  for (TLine& line : SourceDataState.Run.Lines) line.clear();
+}

@@ -1,27 +1,15 @@
 #include "app/ReadSourceData.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "app/SourceDataState.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
-#include "model/Tables.h"
 #include "platform/Application.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxFlags.h"
-#include "schedule/Schedule.h"
-
-namespace {
-
-void KeepAsLastGood() { std::copy(std::begin(Parts), std::end(Parts), std::begin(SourceDataState.LastGoodParts)); }
-
-void TakeLastGood() {
-  std::copy(std::begin(SourceDataState.LastGoodParts), std::end(SourceDataState.LastGoodParts), std::begin(Parts));
-}
-
-}  // namespace
+#include "schedule/ScheduleRunBuilding.h"
 
 std::string SourceDataFile() {
   if (SourceDataState.ChosenFile) return *SourceDataState.ChosenFile;
@@ -32,33 +20,21 @@ std::string SourceDataFile() {
 }
 
 bool ReadSourceData() {
-  const char* failure = LoadSourceFile(SourceDataFile());
-  if (failure == nullptr) {
-    KeepAsLastGood();
-    return true;
-  }
+  SourceDataState.Notes = {};
+  const char* failure = LoadSourceFile(SourceDataFile(), &SourceDataState.Notes);
+  if (failure == nullptr) return true;
   ShowSourceDataFailure(failure);
   return false;
 }
 
+void ScheduleSourceData() { SourceDataState.Run = BuildScheduleRun(std::move(SourceDataState.Notes)); }
+
 const char* ReloadSourceData() {
   PrepareTablesForReload();
-  const char* failure = LoadSourceFile(SourceDataFile());
-  if (failure == nullptr) {
-    KeepAsLastGood();
-  } else {
-    // The failed reading has emptied the lines and left the times half read: back to the last
-    // good times, whose schedule comes out as it was.
-    TakeLastGood();
-  }
-  BuildSchedule();
+  SourceDataState.Notes = {};
+  const char* failure = LoadSourceFile(SourceDataFile(), &SourceDataState.Notes);
+  if (failure == nullptr) ScheduleSourceData();
   return failure;
-}
-
-TExplanation ExplainSourceData() {
-  PrepareTablesForReload();
-  TakeLastGood();
-  return BuildExplainedSchedule();
 }
 
 void ShowSourceDataFailure(const char* failure) {

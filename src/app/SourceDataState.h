@@ -1,12 +1,12 @@
 #pragma once
 // What the window keeps of its data file from one reading to the next: which file it reads,
-// the part table of the last reading that succeeded, and whether a reading is under way,
-// with what came in the meantime.
+// the run of the last reading that succeeded, and whether a reading is under way, with what
+// came in the meantime.
 
 #include <optional>
 #include <string>
 
-#include "model/Tables.h"
+#include "model/ScheduleRun.h"
 
 // Why the data file is read again: it has changed, or another file has been dropped.
 enum class TReloadReason { Changed, Dropped };
@@ -15,8 +15,11 @@ struct TSourceDataState {
   // The data file named on the command line or dropped on the window; without one, the
   // file beside the program (its name with the extension ".txt").
   std::optional<std::string> ChosenFile;
-  // The part table as the last clean reading left it, for a failed reading to go back to.
-  TPart LastGoodParts[PartCapacity];
+  // The run of the last clean reading, which the chart, the menu and the explanation show;
+  // a failed reading leaves it as it was.
+  TScheduleRun Run;
+  // What the reading under way passed over, for its run.
+  TReadingNotes Notes;
   // A reading after a change or a drop is under way: the box of its failure may be open.
   bool Reloading = false;
   // A change or a drop that came while a reading was under way, read once it is over.

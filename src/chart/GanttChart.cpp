@@ -3,7 +3,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/IntToStr.h"
 #include "chart/ChartArithmetic.h"
-#include "model/Tables.h"
+#include "model/ScheduleRun.h"
 
 namespace {
 
@@ -17,13 +17,16 @@ struct ChartScale {
   int32_t rows;
 };
 
-ChartScale ScaleFor(int width, int height) {
+// The data file's times and finishes lie below InfiniteTime: they are 32-bit values.
+int32_t Time32(int64_t time) { return static_cast<int32_t>(time); }
+
+ChartScale ScaleFor(int width, int height, const TScheduleRun& run) {
   ChartScale scale{};
   scale.W = Minus(width, 40);
   scale.H = Minus(height, 20);
-  // Zero counts (an empty schedule, or tables not yet built) draw as one: no division by 0.
-  scale.rows = RowCount != 0 ? RowCount : 1;
-  scale.sx = SingleQuotient(scale.W, Makespan != 0 ? Makespan : 1);
+  // Zero counts (an empty schedule, or no data yet) draw as one: no division by 0.
+  scale.rows = run.RowCount != 0 ? run.RowCount : 1;
+  scale.sx = SingleQuotient(scale.W, run.Makespan != 0 ? Time32(run.Makespan) : 1);
   scale.sy = SingleQuotient(scale.H, scale.rows);
   return scale;
 }
@@ -39,13 +42,16 @@ void DrawAxisAndBaselines(TCanvas& canvas, const ChartScale& scale) {
 
 // An open bar half a row high standing on `base`, its part number inside, its start and
 // finish below its sides. The bar is drawn last, over its own labels' cells.
-void DrawOperation(TCanvas& canvas, const ChartScale& scale, const TOperation& operation, int32_t base) {
-  const int32_t x1 = Truncated(Scaled(operation.Start, scale.sx));
-  const int32_t x2 = Truncated(Scaled(operation.Finish, scale.sx));
+void DrawOperation(TCanvas& canvas, const ChartScale& scale, const TTimedOperation& operation, const TRunJob& job,
+                   int32_t base) {
+  const int32_t start = Time32(operation.start);
+  const int32_t finish = Time32(operation.finish);
+  const int32_t x1 = Truncated(Scaled(start, scale.sx));
+  const int32_t x2 = Truncated(Scaled(finish, scale.sx));
   const int32_t labelY = Truncated(base - scale.sy * Exact{0.25} - 7);
-  canvas.TextOut(Plus(Plus(x1, x2) / 2, 23), labelY, IntToStr(operation.Part + 1));
-  if (operation.Start != 0) canvas.TextOut(Plus(x1, 19), Plus(base, 2), IntToStr(operation.Start));
-  canvas.TextOut(Plus(x2, 19), Plus(base, 2), IntToStr(operation.Finish));
+  canvas.TextOut(Plus(Plus(x1, x2) / 2, 23), labelY, job.Label);
+  if (start != 0) canvas.TextOut(Plus(x1, 19), Plus(base, 2), IntToStr(start));
+  canvas.TextOut(Plus(x2, 19), Plus(base, 2), IntToStr(finish));
 
   const int32_t top = Truncated(base - scale.sy * Exact{0.5});
   canvas.MoveTo(Plus(x1, AxisX), base);
@@ -56,21 +62,23 @@ void DrawOperation(TCanvas& canvas, const ChartScale& scale, const TOperation& o
 
 // Rows are given to the lines that hold operations, counted upward in slot order; each is
 // labelled with its line's own number.
-void DrawRows(TCanvas& canvas, const ChartScale& scale) {
+void DrawRows(TCanvas& canvas, const ChartScale& scale, const TScheduleRun& run) {
   int32_t r = 0;
-  for (int m = 0; m < MachineCapacity; ++m) {
-    const TOperation* operation = Machines[m].First;
-    if (operation == nullptr) continue;
+  for (int m = 0; m < static_cast<int>(run.Lines.size()); ++m) {
+    if (run.Lines[m].empty()) continue;
     const int32_t base = Minus(scale.H, Truncated(Scaled(r, scale.sy)));
     canvas.TextOut(5, Minus(base, 10), IntToStr(m + 1));
     ++r;
-    for (; operation != nullptr; operation = operation->Next) DrawOperation(canvas, scale, *operation, base);
+    for (const TTimedOperation& operation : run.Lines[m]) {
+      DrawOperation(canvas, scale, operation, run.Jobs[operation.part], base);
+    }
   }
 }
 
 }  // namespace
 
-void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect, const TChartColours& colours) {
+void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect, const TScheduleRun& run,
+                    const TChartColours& colours) {
   picture.SetHeight(height);
   picture.SetWidth(width);
   TCanvas& canvas = *picture.Canvas();
@@ -79,7 +87,7 @@ void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& client
   canvas.Font.Color = colours.Texts;
   canvas.FillRect(clientRect);
 
-  const ChartScale scale = ScaleFor(width, height);
+  const ChartScale scale = ScaleFor(width, height, run);
   DrawAxisAndBaselines(canvas, scale);
-  DrawRows(canvas, scale);
+  DrawRows(canvas, scale, run);
 }

@@ -1,70 +1,77 @@
 #include "export/ExplanationDocument.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "export/NoteTexts.h"
 #include "export/Texts.h"
-#include "model/Tables.h"
+#include "export/TimeText.h"
 
 namespace {
 
-// A text of the table without values; the line end that ends some of them is the layout's.
-std::string Plain(const char* text) {
-  std::string result = text;
-  if (!result.empty() && result.back() == '\n') result.pop_back();
-  return result;
-}
-
-// A text of the table with its values.
-template <typename... Values>
-std::string Format(const char* format, Values... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return Plain(text);
-}
-
-std::string Number(long value) { return std::to_string(value); }
-
-std::string Span(int32_t start, int32_t finish) { return Number(start) + "–" + Number(finish); }
-
-std::string PartList(const std::vector<int>& slots) {
-  std::string list;
-  for (const int slot : slots) list += (list.empty() ? "" : ", ") + Number(slot + 1);
-  return list;
-}
+using TRows = std::vector<std::vector<std::string>>;
 
 TBlock Heading(std::string text) { return {TBlockKind::Heading, std::move(text), {}, 0}; }
 TBlock Sentence(std::string text) { return {TBlockKind::Sentence, std::move(text), {}, 0}; }
-TBlock Table(std::vector<std::vector<std::string>> rows, int headerRows) {
-  return {TBlockKind::Table, "", std::move(rows), headerRows};
-}
+TBlock Table(TRows rows, int headerRows) { return {TBlockKind::Table, "", std::move(rows), headerRows}; }
 
+std::string Count(long value) { return std::to_string(value); }
+
+// What the sections share: the run, whose labels and decimals every cell uses, and the language.
 class TWriter {
  public:
-  explicit TWriter(TLanguage language) : language_(language) {}
-  const char* operator()(TTextId text) const { return Text(text, language_); }
+  TWriter(const TScheduleRun& run, TLanguage language) : run(run), language(language) {}
 
- private:
-  TLanguage language_;
+  const char* operator()(TTextId text) const { return Text(text, language); }
+  std::string Time(int64_t time) const { return TimeText(time, run.Decimals); }
+  std::string Span(int64_t start, int64_t finish) const { return Time(start) + "–" + Time(finish); }
+  const std::string& Part(int part) const { return run.Jobs[part].Label; }
+
+  // The parts' labels, ", " between two.
+  std::string PartList(const std::vector<int>& parts) const {
+    std::string list;
+    for (const int part : parts) list += (list.empty() ? "" : ", ") + Part(part);
+    return list;
+  }
+
+  const TScheduleRun& run;
+  const TLanguage language;
 };
 
-TSection PartsSection(const TExplanation& explanation, const TWriter& text) {
-  std::vector<std::vector<std::string>> rows{{text(TTextId::ColumnPart), text(TTextId::ColumnMachine1),
-                                              text(TTextId::ColumnMachine2), text(TTextId::ColumnGroup)}};
-  for (const int slot : explanation.parts) {
-    const TPart& part = Parts[slot];
-    rows.push_back({Number(slot + 1), Number(part.Time[0]), Number(part.Time[1]), Number(part.Group)});
-  }
-  TSection section{Heading(text(TTextId::PartsHeading)), Table(std::move(rows), 1)};
-  for (const int slot : explanation.leftOut) section.push_back(Sentence(Format(text(TTextId::LeftOut), slot + 1)));
+TSection NotesSection(const TReadingNotes& notes, const TWriter& text) {
+  TSection section{Heading(text(TTextId::NotesHeading))};
+  for (const TReadingNote& note : notes.Listed) section.push_back(Sentence(NoteLine(note, text.language)));
+  if (notes.Unlisted > 0) section.push_back(Sentence(MoreNotesLine(notes.Unlisted, text.language)));
   return section;
+}
+
+TSection LeftOutSection(const TExplanation& explanation, const TWriter& text) {
+  TSection section{Heading(text(TTextId::LeftOutHeading))};
+  for (const int part : explanation.leftOut) {
+    section.push_back(Sentence(TextWith<TTextId::LeftOut>(text.language, text.Part(part))));
+  }
+  section.push_back(Sentence(TextWith<TTextId::ScheduledPartsOnly>(text.language, text.PartList(explanation.order))));
+  return section;
+}
+
+TSection PartsSection(const TExplanation& explanation, const TWriter& text) {
+  TRows rows{{text(TTextId::ColumnPart), text(TTextId::ColumnMachine1), text(TTextId::ColumnMachine2),
+              text(TTextId::ColumnGroup)}};
+  for (const int part : explanation.parts) {
+    const TRunJob& job = text.run.Jobs[part];
+    rows.push_back({job.Label, text.Time(job.Times[0]), text.Time(job.Times[1]), Count(job.Group)});
+  }
+  return {Heading(text(TTextId::PartsHeading)), Table(std::move(rows), 1)};
 }
 
 std::string ActionText(const TMachineAction& action, const TWriter& text) {
   switch (action.kind) {
-    case TMachineActionKind::Start:
-      return Format(text(action.pass == 1 ? TTextId::StartsByPass1 : TTextId::StartsByPass2), action.part + 1,
-                    action.start, action.finish);
+    case TMachineActionKind::Start: {
+      const std::string part = text.Part(action.part);
+      const std::string start = text.Time(action.start);
+      const std::string finish = text.Time(action.finish);
+      return action.pass == 1 ? TextWith<TTextId::StartsByPass1>(text.language, part, start, finish)
+                              : TextWith<TTextId::StartsByPass2>(text.language, part, start, finish);
+    }
     case TMachineActionKind::Busy:
       return text(TTextId::Busy);
     case TMachineActionKind::NothingWaiting:
@@ -73,21 +80,21 @@ std::string ActionText(const TMachineAction& action, const TWriter& text) {
   return text(TTextId::NothingWaiting);
 }
 
-TSection StepsSection(const TExplanation& explanation, const TWriter& text) {
-  std::vector<std::vector<std::string>> rows{{text(TTextId::ColumnStep), text(TTextId::ColumnTime),
-                                              text(TTextId::ColumnMachine1), text(TTextId::ColumnMachine2),
-                                              text(TTextId::ColumnTimeAfter), text(TTextId::ColumnReleased)}};
-  for (std::size_t index = 0; index < explanation.steps.size(); ++index) {
-    const TStep& step = explanation.steps[index];
+TSection StepsSection(const std::vector<TStep>& steps, const TWriter& text) {
+  TRows rows{{text(TTextId::ColumnStep), text(TTextId::ColumnTime), text(TTextId::ColumnMachine1),
+              text(TTextId::ColumnMachine2), text(TTextId::ColumnTimeAfter), text(TTextId::ColumnReleased)}};
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    const TStep& step = steps[index];
     std::string released;
     for (const TRelease& release : step.released) {
-      released += (released.empty() ? "" : ", ") +
-                  Format(text(TTextId::Release), release.machine + 1, release.part + 1, release.stage);
+      released +=
+          (released.empty() ? "" : ", ") + TextWith<TTextId::Release>(text.language, Count(release.machine + 1),
+                                                                      text.Part(release.part), Count(release.stage));
     }
     if (released.empty()) released = text(TTextId::None);
-    if (index + 1 == explanation.steps.size()) released += std::string("; ") + text(TTextId::LoopEnds);
-    rows.push_back({Number(static_cast<long>(index) + 1), Number(step.time), ActionText(step.machines[0], text),
-                    ActionText(step.machines[1], text), Number(step.timeAfter), released});
+    if (index + 1 == steps.size()) released += std::string("; ") + text(TTextId::LoopEnds);
+    rows.push_back({Count(static_cast<long>(index) + 1), text.Time(step.time), ActionText(step.machines[0], text),
+                    ActionText(step.machines[1], text), text.Time(step.timeAfter), released});
   }
   return {Heading(text(TTextId::StepsHeading)), Table(std::move(rows), 1)};
 }
@@ -101,11 +108,11 @@ const TTimedOperation& OperationOf(const TLine& line, int part) {
 }
 
 // The cells of one part in an order: part, machine 1, machine 2, waiting.
-std::vector<std::string> OrderCells(const TTwoMachineSchedule& schedule, std::size_t index) {
+std::vector<std::string> OrderCells(const TTwoMachineSchedule& schedule, std::size_t index, const TWriter& text) {
   const TTimedOperation& second = schedule.lines[1][index];
   const TTimedOperation& first = OperationOf(schedule.lines[0], second.part);
-  return {Number(second.part + 1), Span(first.start, first.finish), Span(second.start, second.finish),
-          Number(schedule.waiting[index].time)};
+  return {text.Part(second.part), text.Span(first.start, first.finish), text.Span(second.start, second.finish),
+          text.Time(schedule.waiting[index].time)};
 }
 
 std::vector<std::string> OrderHeader(const TWriter& text) {
@@ -119,78 +126,140 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 }
 
 TSection OrderSection(const TExplanation& explanation, const TWriter& text) {
-  std::vector<std::vector<std::string>> rows{Joined({text(TTextId::ColumnOrder)}, OrderHeader(text))};
+  TRows rows{Joined({text(TTextId::ColumnOrder)}, OrderHeader(text))};
   for (std::size_t index = 0; index < explanation.program.lines[1].size(); ++index) {
-    rows.push_back(Joined({Number(static_cast<long>(index) + 1)}, OrderCells(explanation.program, index)));
+    rows.push_back(Joined({Count(static_cast<long>(index) + 1)}, OrderCells(explanation.program, index, text)));
   }
+  const std::string makespan = text.Time(explanation.program.length);
   return {Heading(text(TTextId::OrderHeading)), Table(std::move(rows), 1),
-          Sentence(Format(text(TTextId::Makespan), explanation.program.length))};
+          Sentence(explanation.leftOut.empty() ? TextWith<TTextId::Makespan>(text.language, makespan)
+                                               : TextWith<TTextId::ScheduledMakespan>(text.language, makespan))};
 }
 
 std::string PeriodsText(const TIdleTime& idle, const TWriter& text) {
   std::string periods;
-  for (const TPeriod& period : idle.periods)
-    periods += (periods.empty() ? "" : ", ") + Span(period.start, period.finish);
+  for (const TPeriod& period : idle.periods) {
+    periods += (periods.empty() ? "" : ", ") + text.Span(period.start, period.finish);
+  }
   return periods.empty() ? text(TTextId::None) : periods;
 }
 
 TSection IdleSection(const TExplanation& explanation, const TWriter& text) {
-  std::vector<std::vector<std::string>> rows{
-      {text(TTextId::ColumnMachine), text(TTextId::ColumnPeriods), text(TTextId::ColumnTotal)}};
+  TRows rows{{text(TTextId::ColumnMachine), text(TTextId::ColumnPeriods), text(TTextId::ColumnTotal)}};
   for (int machine = 0; machine < 2; ++machine) {
     const TIdleTime& idle = explanation.program.idle[machine];
-    rows.push_back({Number(machine + 1), PeriodsText(idle, text), Number(idle.total)});
+    rows.push_back({Count(machine + 1), PeriodsText(idle, text), text.Time(idle.total)});
   }
   return {Heading(text(TTextId::IdleHeading)), Table(std::move(rows), 1)};
 }
 
+// The first of the best orders, one a row.
+void AddFirstBestOrders(TSection& section, const TBestOrders& best, const TWriter& text) {
+  section.push_back(Sentence(text(TTextId::FirstBestOrders)));
+  TRows orders;
+  for (const std::vector<int>& order : best.first) orders.push_back({text.PartList(order)});
+  section.push_back(Table(std::move(orders), 0));
+}
+
+std::string OrdersTried(const TBestOrders& best, bool ofScheduledParts, const TWriter& text) {
+  const std::string tried = Count(best.tried);
+  const std::string length = text.Time(best.length);
+  const std::string count = Count(best.count);
+  return ofScheduledParts ? TextWith<TTextId::ScheduledOrdersTried>(text.language, tried, length, count)
+                          : TextWith<TTextId::OrdersTried>(text.language, tried, length, count);
+}
+
+std::string ProgramVerdict(const TExplanation& explanation, bool ofScheduledParts, const TWriter& text) {
+  if (explanation.programOrderIsBest) {
+    return text(ofScheduledParts ? TTextId::ProgramOrderIsBestOfScheduled : TTextId::ProgramOrderIsBest);
+  }
+  const std::string program = text.Time(explanation.program.length);
+  const std::string best = text.Time(explanation.best->length);
+  return ofScheduledParts ? TextWith<TTextId::ProgramOrderIsNotBestOfScheduled>(text.language, program, best)
+                          : TextWith<TTextId::ProgramOrderIsNotBest>(text.language, program, best);
+}
+
+// Of the scheduled parts; where parts are left out, each figure says so, and the verdict is
+// followed by what all parts reach where that differs.
 TSection BestSection(const TExplanation& explanation, const TWriter& text) {
-  TSection section{Sentence(Format(text(TTextId::LowerBound), explanation.lowerBound))};
+  const bool ofScheduledParts = explanation.allParts.has_value();
+  const std::string bound = text.Time(explanation.lowerBound);
+  TSection section{Sentence(ofScheduledParts ? TextWith<TTextId::ScheduledLowerBound>(text.language, bound)
+                                             : TextWith<TTextId::LowerBound>(text.language, bound))};
   if (!explanation.best) {
-    section.push_back(Sentence(Plain(text(TTextId::NothingScheduled))));
+    section.push_back(Sentence(text(TTextId::NothingScheduled)));
     return section;
   }
-  const TBestOrders& best = *explanation.best;
-  section.push_back(Sentence(Format(text(TTextId::OrdersTried), best.tried, best.length, best.count)));
-  section.push_back(Sentence(Plain(text(TTextId::FirstBestOrders))));
-  std::vector<std::vector<std::string>> orders;
-  for (const std::vector<int>& order : best.first) orders.push_back({PartList(order)});
-  section.push_back(Table(std::move(orders), 0));
-  section.push_back(Sentence(explanation.programOrderIsBest ? Plain(text(TTextId::ProgramOrderIsBest))
-                                                            : Format(text(TTextId::ProgramOrderIsNotBest),
-                                                                     explanation.program.length, best.length)));
+  section.push_back(Sentence(OrdersTried(*explanation.best, ofScheduledParts, text)));
+  AddFirstBestOrders(section, *explanation.best, text);
+  section.push_back(Sentence(ProgramVerdict(explanation, ofScheduledParts, text)));
+  if (ofScheduledParts && explanation.allParts->best.length != explanation.program.length) {
+    section.push_back(
+        Sentence(TextWith<TTextId::AllPartsReachMore>(text.language, text.Time(explanation.allParts->best.length))));
+  }
+  return section;
+}
+
+TSection AllPartsSection(const TAllPartsFigures& all, const TWriter& text) {
+  const std::string tried = Count(all.best.tried);
+  const std::string length = text.Time(all.best.length);
+  const std::string count = Count(all.best.count);
+  TSection section{Heading(text(TTextId::AllPartsHeading)),
+                   Sentence(TextWith<TTextId::AllPartsLowerBound>(text.language, text.Time(all.lowerBound))),
+                   Sentence(TextWith<TTextId::AllPartsOrdersTried>(text.language, tried, length, count))};
+  AddFirstBestOrders(section, all.best, text);
   return section;
 }
 
 }  // namespace
 
-TDocument ExplanationDocument(const TExplanation& explanation, TLanguage language) {
-  const TWriter text(language);
-  return {PartsSection(explanation, text), StepsSection(explanation, text), OrderSection(explanation, text),
-          IdleSection(explanation, text), BestSection(explanation, text)};
+TDocument ExplanationDocument(const TScheduleRun& run, const TExplanation& explanation, TLanguage language) {
+  const TWriter text(run, language);
+  TDocument document;
+  if (!run.Notes.Empty()) document.push_back(NotesSection(run.Notes, text));
+  if (!explanation.leftOut.empty()) document.push_back(LeftOutSection(explanation, text));
+  document.push_back(PartsSection(explanation, text));
+  document.push_back(StepsSection(run.Steps, text));
+  document.push_back(OrderSection(explanation, text));
+  document.push_back(IdleSection(explanation, text));
+  document.push_back(BestSection(explanation, text));
+  if (explanation.allParts) document.push_back(AllPartsSection(*explanation.allParts, text));
+  return document;
 }
 
-TDocument OrderCheckDocument(const TExplanation& explanation, const TOrderCheck& check, TLanguage language) {
-  const TWriter text(language);
+TDocument OrderCheckDocument(const TScheduleRun& run, const TExplanation& explanation, const TOrderCheck& check,
+                             TLanguage language) {
+  const TWriter text(run, language);
   const TTwoMachineSchedule& given = check.schedule;
   const TTwoMachineSchedule& program = explanation.program;
-  std::vector<std::vector<std::string>> rows{
-      {"", text(TTextId::ColumnGivenOrder), "", "", "", text(TTextId::ColumnProgramOrder)},
-      Joined(Joined({text(TTextId::ColumnOrder)}, OrderHeader(text)), OrderHeader(text))};
+  TRows rows{{"", text(TTextId::ColumnGivenOrder), "", "", "", text(TTextId::ColumnProgramOrder)},
+             Joined(Joined({text(TTextId::ColumnOrder)}, OrderHeader(text)), OrderHeader(text))};
   for (std::size_t index = 0; index < given.lines[1].size(); ++index) {
-    rows.push_back(
-        Joined(Joined({Number(static_cast<long>(index) + 1)}, OrderCells(given, index)), OrderCells(program, index)));
+    rows.push_back(Joined(Joined({Count(static_cast<long>(index) + 1)}, OrderCells(given, index, text)),
+                          OrderCells(program, index, text)));
   }
-  const std::vector<std::vector<std::string>> figures{
+  const TRows figures{
       {"", text(TTextId::ColumnGivenOrder), text(TTextId::ColumnProgramOrder)},
-      {text(TTextId::RowMakespan), Number(given.length), Number(program.length)},
-      {text(TTextId::RowIdleMachine1), Number(given.idle[0].total), Number(program.idle[0].total)},
-      {text(TTextId::RowIdleMachine2), Number(given.idle[1].total), Number(program.idle[1].total)}};
-  const std::string verdict = check.best
-                                  ? Format(text(TTextId::GivenOrderIsBest), given.length)
-                                  : Format(text(TTextId::GivenOrderIsNotBest), given.length, explanation.best->length);
-  return {
-      {Heading(Format(text(TTextId::CheckHeading), PartList(check.order).c_str(), PartList(explanation.order).c_str())),
-       Table(std::move(rows), 2)},
-      {Table(figures, 1), Sentence(verdict)}};
+      {text(TTextId::RowMakespan), text.Time(given.length), text.Time(program.length)},
+      {text(TTextId::RowIdleMachine1), text.Time(given.idle[0].total), text.Time(program.idle[0].total)},
+      {text(TTextId::RowIdleMachine2), text.Time(given.idle[1].total), text.Time(program.idle[1].total)}};
+  const bool ofScheduledParts = !explanation.leftOut.empty();
+  const std::string length = text.Time(given.length);
+  const std::string best = explanation.best ? text.Time(explanation.best->length) : "";
+  std::string verdict;
+  if (check.best) {
+    verdict = ofScheduledParts ? TextWith<TTextId::GivenOrderIsBestOfScheduled>(language, length)
+                               : TextWith<TTextId::GivenOrderIsBest>(language, length);
+  } else {
+    verdict = ofScheduledParts ? TextWith<TTextId::GivenOrderIsNotBestOfScheduled>(language, length, best)
+                               : TextWith<TTextId::GivenOrderIsNotBest>(language, length, best);
+  }
+  TSection heading{
+      Heading(TextWith<TTextId::CheckHeading>(language, text.PartList(check.order), text.PartList(explanation.order))),
+      Table(std::move(rows), 2)};
+  if (ofScheduledParts) {
+    heading.push_back(
+        Sentence(TextWith<TTextId::CheckCountsScheduledParts>(language, text.PartList(explanation.leftOut))));
+  }
+  return {heading, {Table(figures, 1), Sentence(verdict)}};
 }

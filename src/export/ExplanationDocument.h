@@ -1,7 +1,7 @@
 #pragma once
 // The explanation and the check of an order as a document of sections, each a list of
 // headings, tables and sentences in the language given, which the writers lay out as text
-// for a terminal or as HTML for the page. Parts are numbered from 1.
+// for a terminal or as HTML for the page. Parts go by their labels.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
 #include "export/Language.h"
+#include "model/ScheduleRun.h"
 
 enum class TBlockKind { Heading, Table, Sentence };
 
@@ -22,9 +23,11 @@ struct TBlock {
 using TSection = std::vector<TBlock>;
 using TDocument = std::vector<TSection>;
 
-// The parts, the simulation's steps, the order with its times, the idle time of each machine,
-// the lower bound and the best of every order.
-TDocument ExplanationDocument(const TExplanation& explanation, TLanguage language);
+// The reading's notes and the parts left out, where there are any; then the parts, the
+// simulation's steps, the order with its times, the idle time of each machine, the lower
+// bound and the best of every order, and where parts are left out the same of all parts.
+TDocument ExplanationDocument(const TScheduleRun& run, const TExplanation& explanation, TLanguage language);
 
 // The given order's schedule and figures beside the program's, and whether it is optimal.
-TDocument OrderCheckDocument(const TExplanation& explanation, const TOrderCheck& check, TLanguage language);
+TDocument OrderCheckDocument(const TScheduleRun& run, const TExplanation& explanation, const TOrderCheck& check,
+                             TLanguage language);

@@ -9,6 +9,7 @@
 #include "analysis/OrderCheck.h"
 #include "export/Language.h"
 
-std::string ExplanationHtml(const TExplanation& explanation, TLanguage language);
+std::string ExplanationHtml(const TScheduleRun& run, const TExplanation& explanation, TLanguage language);
 
-std::string OrderCheckHtml(const TExplanation& explanation, const TOrderCheck& check, TLanguage language);
+std::string OrderCheckHtml(const TScheduleRun& run, const TExplanation& explanation, const TOrderCheck& check,
+                           TLanguage language);

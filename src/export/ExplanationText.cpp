@@ -25,10 +25,11 @@ std::string DocumentText(const TDocument& document) {
 
 }  // namespace
 
-std::string ExplanationText(const TExplanation& explanation, TLanguage language) {
-  return DocumentText(ExplanationDocument(explanation, language));
+std::string ExplanationText(const TScheduleRun& run, const TExplanation& explanation, TLanguage language) {
+  return DocumentText(ExplanationDocument(run, explanation, language));
 }
 
-std::string OrderCheckText(const TExplanation& explanation, const TOrderCheck& check, TLanguage language) {
-  return DocumentText(OrderCheckDocument(explanation, check, language));
+std::string OrderCheckText(const TScheduleRun& run, const TExplanation& explanation, const TOrderCheck& check,
+                           TLanguage language) {
+  return DocumentText(OrderCheckDocument(run, explanation, check, language));
 }

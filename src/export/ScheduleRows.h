@@ -1,27 +1,29 @@
 #pragma once
-// The schedule as rows of a table, one per part, which the table writers (TSV) print: the
-// program's schedule from the global tables, or any other schedule a caller lists the same way.
+// A schedule as rows of a table, one per part, which the table writers (TSV, HTML) print: the
+// program's schedule, or any other schedule of the run's parts, such as that of an order the
+// user gives.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "analysis/MachineFigures.h"
+#include "model/ScheduleRun.h"
 
 struct TOperationTimes {
-  int Start;
-  int Finish;
+  int64_t Start;
+  int64_t Finish;
 };
 
 struct TScheduleRow {
-  int Part;  // numbered from 1, as the user sees it
+  std::string Part;  // its label, as the user sees it
   std::optional<TOperationTimes> Machine1;
   std::optional<TOperationTimes> Machine2;  // none for a part left out
 };
 
-// One row per part of machine 1's line, in its order, then one without times for each part
-// with data that the schedule leaves out, in slot order. Reads the tables after BuildSchedule.
-std::vector<TScheduleRow> ProgramScheduleRows();
+// One row per part of `machine1`, in its order, with its times on both lines, then one
+// without times for each part the run's schedule leaves out, in the parts' order.
+std::vector<TScheduleRow> ScheduleRowsOf(const TScheduleRun& run, const TLine& machine1, const TLine& machine2);
 
-// The same of any two-machine schedule, such as that of an order the user gives: one row per
-// part of its machine 1, in order, then one without times for each part of `leftOut` (slots).
-std::vector<TScheduleRow> ScheduleRowsOf(const TTwoMachineSchedule& schedule, const std::vector<int>& leftOut);
+// The rows of the run's own schedule.
+std::vector<TScheduleRow> ProgramScheduleRows(const TScheduleRun& run);

@@ -1,33 +1,38 @@
 #include "export/ScheduleTsv.h"
 
+#include "export/MarkupText.h"
 #include "export/Texts.h"
+#include "export/TimeText.h"
 
-namespace {
-
-// The start's and the finish's cells, empty for an operation that is not there.
-std::string Cells(const std::optional<TOperationTimes>& operation) {
-  if (!operation) return "\t";
-  return std::to_string(operation->Start) + '\t' + std::to_string(operation->Finish);
-}
-
-std::string WaitingCell(const TScheduleRow& row) {
-  if (!row.Machine1 || !row.Machine2) return {};
-  return std::to_string(row.Machine2->Start - row.Machine1->Finish);
-}
-
-}  // namespace
-
-std::string ScheduleTsv(const std::vector<TScheduleRow>& rows, TLanguage language) {
-  std::string tsv;
+std::vector<std::vector<std::string>> ScheduleCells(const std::vector<TScheduleRow>& rows, int decimals,
+                                                    TLanguage language) {
+  std::vector<std::vector<std::string>> cells{{}};
   for (const TTextId column : {TTextId::TsvPart, TTextId::TsvMachine1Start, TTextId::TsvMachine1Finish,
                                TTextId::TsvMachine2Start, TTextId::TsvMachine2Finish, TTextId::TsvWaiting}) {
-    if (column != TTextId::TsvPart) tsv += '\t';
-    tsv += Text(column, language);
+    cells[0].push_back(Text(column, language));
   }
-  tsv += '\n';
+  const auto time = [decimals](int64_t value) { return TimeText(value, decimals); };
   for (const TScheduleRow& row : rows) {
-    tsv += std::to_string(row.Part) + '\t' + Cells(row.Machine1) + '\t' + Cells(row.Machine2) + '\t' +
-           WaitingCell(row) + '\n';
+    std::vector<std::string> line{row.Part};
+    for (const std::optional<TOperationTimes>& operation : {row.Machine1, row.Machine2}) {
+      line.push_back(operation ? time(operation->Start) : "");
+      line.push_back(operation ? time(operation->Finish) : "");
+    }
+    line.push_back(row.Machine1 && row.Machine2 ? time(row.Machine2->Start - row.Machine1->Finish) : "");
+    cells.push_back(line);
+  }
+  return cells;
+}
+
+std::string ScheduleTsv(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language) {
+  std::string tsv;
+  for (const std::vector<std::string>& line : ScheduleCells(rows, decimals, language)) {
+    for (std::size_t column = 0; column < line.size(); ++column) tsv += (column ? "\t" : "") + line[column];
+    tsv += '\n';
   }
   return tsv;
+}
+
+std::string ScheduleHtml(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language) {
+  return MarkupTable(ScheduleCells(rows, decimals, language), 1);
 }

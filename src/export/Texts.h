@@ -1,80 +1,27 @@
 #pragma once
 // Every text the writers and the window's menu produce for people, in every language: the
-// header of the TSV, the explanation's headings, columns and sentences, and the menu's items,
-// dialogs and boxes. Those with % are printf formats, and every
-// language's text takes the same values in the same order.
+// header of the TSV, the explanation's headings, columns and sentences, the notes of the
+// reading, and the menu's items, dialogs and boxes.
+
+#include <string>
+#include <vector>
 
 #include "export/Language.h"
+#include "export/TextIds.h"
+#include "export/TextRows.h"
 
-enum class TTextId {
-  TsvPart,
-  TsvMachine1Start,
-  TsvMachine1Finish,
-  TsvMachine2Start,
-  TsvMachine2Finish,
-  TsvWaiting,
-  PartsHeading,
-  ColumnPart,
-  ColumnMachine1,
-  ColumnMachine2,
-  ColumnGroup,
-  LeftOut,
-  StepsHeading,
-  ColumnStep,
-  ColumnTime,
-  ColumnTimeAfter,
-  ColumnReleased,
-  StartsByPass1,
-  StartsByPass2,
-  Busy,
-  NothingWaiting,
-  Release,
-  None,
-  LoopEnds,
-  OrderHeading,
-  ColumnOrder,
-  ColumnWaiting,
-  Makespan,
-  IdleHeading,
-  ColumnMachine,
-  ColumnPeriods,
-  ColumnTotal,
-  LowerBound,
-  OrdersTried,
-  FirstBestOrders,
-  ProgramOrderIsBest,
-  ProgramOrderIsNotBest,
-  NothingScheduled,
-  CheckHeading,
-  ColumnGivenOrder,
-  ColumnProgramOrder,
-  RowMakespan,
-  RowIdleMachine1,
-  RowIdleMachine2,
-  GivenOrderIsBest,
-  GivenOrderIsNotBest,
-  OrderPartNotScheduled,
-  OrderPartRepeated,
-  OrderPartMissing,
-  ScheduledParts,
-  NoPartScheduled,
-  MenuOpen,
-  MenuSaveChart,
-  MenuCopy,
-  MenuExplain,
-  MenuHighContrast,
-  MenuAbout,
-  OpenDialogTitle,
-  SaveDialogTitle,
-  FilterTextFiles,
-  FilterAllFiles,
-  FilterPng,
-  FilterSvg,
-  ChartNotSaved,
-  AboutSummary,
-  AboutLicence,
-  Count
-};
-
-// The text in the language, UTF-8.
+// The text in the language, UTF-8, a text that takes values with its placeholders.
 const char* Text(TTextId id, TLanguage language);
+
+// How many values the text takes.
+constexpr int TextArguments(TTextId id) { return TextRows[static_cast<int>(id)].Arguments; }
+
+// `text` with each placeholder {k} replaced by the k-th of `values`.
+std::string FilledText(const char* text, const std::vector<std::string>& values);
+
+// The text `Id` in the language, filled with its values; the compiler checks their count.
+template <TTextId Id, typename... Values>
+std::string TextWith(TLanguage language, const Values&... values) {
+  static_assert(sizeof...(Values) == TextArguments(Id), "the text takes another number of values");
+  return FilledText(Text(Id, language), {std::string(values)...});
+}

@@ -48,17 +48,17 @@ const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
 
 }  // namespace
 
-const char* LoadSourceFile(const std::string& path) {
+const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
   // An empty path names no file, whatever the system would make of it.
   const File file(path.empty() ? nullptr : OpenDataFile(path));
   if (!file) {
     ResetPartsAndLines();
     return FileNotFoundMessage;
   }
-  return LoadSourceStream(file.get());
+  return LoadSourceStream(file.get(), notes);
 }
 
-const char* LoadSourceStream(std::FILE* file) {
+const char* LoadSourceStream(std::FILE* file, TReadingNotes*) {
   ResetPartsAndLines();
   InputLineReader reader(file);
   char line[MaxInputLine];

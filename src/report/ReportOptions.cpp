@@ -54,6 +54,7 @@ const char* const ReportUsage =
     "                       designed size becomes 858K x 457K\n"
     "      --contrast=C     the chart's colours: high (black on white) or normal\n"
     "                       (the window's own, when not given)\n"
+    "  -q, --quiet          leave out the notes of what the reading passed over\n"
     "  -h, --help           show this text\n"
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
@@ -71,6 +72,10 @@ const char* const ReportUsage =
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
     "--trace prints the empty frame the window shows before it ends, and no PNG or\n"
     "SVG file is written.\n"
+    "What the reading of FILE passed over or read otherwise than it may look, such\n"
+    "as a tab between numbers or a number in 1.5, goes to standard error as\n"
+    "\"lumivor-report: note: line L, column C: WHAT WAS DONE\" (with --json, also as\n"
+    "\"notes\"), in the language of --lang; it changes no exit status.\n"
     "PNGFILE, SVGFILE and FILE must name different files.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
     "the command line is wrong or --order is no order of the scheduled parts, 3 when\n"
@@ -155,6 +160,8 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       return ParseOutcome::Version;
     } else if (is("--json")) {
       options.json = true;
+    } else if (is("--quiet") || is("-q")) {
+      options.quiet = true;
     } else if (is("--trace")) {
       options.trace = true;
     } else if (is("--explain")) {

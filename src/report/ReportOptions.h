@@ -15,6 +15,7 @@ constexpr const char* StandardInputName = "-";
 
 struct ReportOptions {
   bool json = false;
+  bool quiet = false;  // no notes of the reading on standard error
   bool trace = false;
   bool explain = false;
   std::vector<int> order;  // the part numbers of --order, as given; empty without it

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/Explanation.h"
@@ -14,21 +15,23 @@
 #include "canvas/CanvasTrace.h"
 #include "chart/ChartColours.h"
 #include "export/ChartFiles.h"
-#include "export/ExplanationJson.h"
 #include "export/ExplanationText.h"
 #include "export/Language.h"
+#include "export/NoteTexts.h"
 #include "export/OrderProblemText.h"
+#include "export/RunJson.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
 #include "input/DataFileOpening.h"
 #include "input/SourceFile.h"
 #include "input/SourceMessages.h"
+#include "model/ScheduleRun.h"
 #include "model/TableStates.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOptions.h"
-#include "report/ScheduleFormats.h"
+#include "report/ScheduleText.h"
 #include "report/StreamText.h"
-#include "schedule/Schedule.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
@@ -62,12 +65,12 @@ class TStandardOutput {
 // given: the image is the client area over the scale; prints the calls with --trace, and
 // writes the picture as the window shows it with --png and --svg unless the data were bad,
 // so that a failure leaves the files as they were.
-bool ReportChart(const ReportOptions& options, bool dataRead, TStandardOutput& output) {
+bool ReportChart(const ReportOptions& options, const TScheduleRun& run, bool dataRead, TStandardOutput& output) {
   const TChartView view{options.width, options.height, options.scale, ChartColoursFor(options.highContrast)};
   if (options.trace) {
     TBitmap picture(0, 0);
     TCanvasTrace trace;
-    DrawChartView(view, picture, &trace);
+    DrawChartView(view, run, picture, &trace);
     std::string lines;
     for (const std::string& line : trace.Lines) lines += line + "\n";
     output.Print(lines);
@@ -75,37 +78,36 @@ bool ReportChart(const ReportOptions& options, bool dataRead, TStandardOutput& o
 
   if (!dataRead) return true;
   std::string error;
-  if ((options.pngFile.empty() || WriteChartPng(view, options.pngFile, error)) &&
-      (options.svgFile.empty() || WriteChartSvg(view, options.svgFile, error))) {
+  if ((options.pngFile.empty() || WriteChartPng(view, run, options.pngFile, error)) &&
+      (options.svgFile.empty() || WriteChartSvg(view, run, options.svgFile, error))) {
     return true;
   }
   Complain(error);
   return false;
 }
 
-// The program's schedule in the form asked for, the TSV's header in `language`.
-std::string ScheduleOutput(const ReportOptions& options, TLanguage language) {
-  if (options.json) return ScheduleJson() + "\n";
-  if (options.tsv) return ScheduleTsv(ProgramScheduleRows(), language);
-  return ScheduleText();
+// The program's schedule in the form asked for, the TSV's header and the notes in `language`.
+std::string ScheduleOutput(const ReportOptions& options, const TScheduleRun& run, TLanguage language) {
+  if (options.json) return ScheduleJson(run, language) + "\n";
+  if (options.tsv) return ScheduleTsv(ProgramScheduleRows(run), run.Decimals, language);
+  return ScheduleText(run);
 }
 
-// Builds the schedule and prints it, with the explanation and the check of --order as asked;
-// false, with nothing printed, when --order is no order of the scheduled parts. A picture on
+// Prints the run's schedule, with the explanation and the check of --order as asked; false,
+// with nothing printed, when --order is no order of the scheduled parts. A picture on
 // standard output stands in for the schedule's table.
-bool ReportSchedule(const ReportOptions& options, TStandardOutput& output) {
-  const TLanguage language = options.language.value_or(UserLanguage());
+bool ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLanguage language,
+                    TStandardOutput& output) {
   if (!options.explain && options.order.empty()) {
-    BuildSchedule();
-    if (!options.trace && !PictureGoesToStandardOutput(options)) output.Print(ScheduleOutput(options, language));
+    if (!options.trace && !PictureGoesToStandardOutput(options)) output.Print(ScheduleOutput(options, run, language));
     return true;
   }
-  const TExplanation explanation = BuildExplainedSchedule();
+  const TExplanation explanation = ExplainRun(run);
   std::string json;
   std::string text;
   if (options.explain) {
-    json += ",\"explanation\":" + ExplanationJson(explanation);
-    text += ExplanationText(explanation, language);
+    json += ",\"explanation\":" + ExplanationJson(run, explanation);
+    text += ExplanationText(run, explanation, language);
   }
   if (!options.order.empty()) {
     const TOrderProblem problem = FindOrderProblem(explanation, options.order);
@@ -116,19 +118,28 @@ bool ReportSchedule(const ReportOptions& options, TStandardOutput& output) {
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);
     if (options.tsv) {
-      output.Print(ScheduleTsv(ScheduleRowsOf(check.schedule, explanation.leftOut), language));
+      output.Print(
+          ScheduleTsv(ScheduleRowsOf(run, check.schedule.lines[0], check.schedule.lines[1]), run.Decimals, language));
       return true;
     }
-    json += ",\"check\":" + OrderCheckJson(check);
-    text += (text.empty() ? "" : "\n") + OrderCheckText(explanation, check, language);
+    json += ",\"check\":" + OrderCheckJson(run, check);
+    text += (text.empty() ? "" : "\n") + OrderCheckText(run, explanation, check, language);
   }
-  output.Print(options.json ? ScheduleJson(json) + "\n" : text);
+  output.Print(options.json ? ScheduleJson(run, language, json) + "\n" : text);
   return true;
+}
+
+// Each note of the reading as a line on standard error.
+void ComplainOfNotes(const TReadingNotes& notes, TLanguage language) {
+  for (const TReadingNote& note : notes.Listed) Complain("note: " + NoteLine(note, language));
+  if (notes.Unlisted > 0) Complain("note: " + MoreNotesLine(notes.Unlisted, language));
 }
 
 // Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
 // at all, is no data file.
-const char* LoadStandardInput() { return StandardInputIsDataFile() ? LoadSourceStream(stdin) : FileNotFoundMessage; }
+const char* LoadStandardInput(TReadingNotes& notes) {
+  return StandardInputIsDataFile() ? LoadSourceStream(stdin, &notes) : FileNotFoundMessage;
+}
 
 }  // namespace
 
@@ -154,22 +165,28 @@ int RunReport(int argc, const char* const* argv) {
     return ExitUsageError;
   }
 
+  const TLanguage language = options.language.value_or(UserLanguage());
   PrepareTablesForRun();
-  const char* failure = options.dataFile == StandardInputName ? LoadStandardInput() : LoadSourceFile(options.dataFile);
+  TReadingNotes notes;
+  const char* failure =
+      options.dataFile == StandardInputName ? LoadStandardInput(notes) : LoadSourceFile(options.dataFile, &notes);
+  if (!options.quiet) ComplainOfNotes(notes, language);
+  // After a failed read the chart is the empty frame that the window shows before it ends:
+  // that of a run without data.
+  TScheduleRun run;
   if (failure != nullptr) {
     if (options.json) {
-      output.Print(FailureJson(failure) + "\n");
+      output.Print(FailureJson(failure, notes, language) + "\n");
     } else {
       Complain(options.dataFile + ": " + failure);
     }
-  } else if (!ReportSchedule(options, output)) {
+  } else {
+    run = BuildScheduleRun(std::move(notes));
     ReleaseMachineLines();
-    return ExitUsageError;
+    if (!ReportSchedule(options, run, language, output)) return ExitUsageError;
   }
-  // After a failed read the chart is the empty frame that the window shows before it ends.
   const bool chartWritten = (!options.trace && options.pngFile.empty() && options.svgFile.empty()) ||
-                            ReportChart(options, failure == nullptr, output);
-  ReleaseMachineLines();
+                            ReportChart(options, run, failure == nullptr, output);
   if (output.Failed() || !chartWritten) return ExitOutputError;
   return failure != nullptr ? ExitDataError : 0;
 }

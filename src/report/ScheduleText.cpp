@@ -1,56 +1,54 @@
-#include <algorithm>
-#include <cstdio>
-#include <string>
+#include "report/ScheduleText.h"
 
-#include "model/Tables.h"
-#include "report/ScheduleFormats.h"
+#include <algorithm>
+
+#include "export/TextTable.h"
+#include "export/TimeText.h"
 
 namespace {
 
 // The narrowest the time columns are; wider times widen both machines' columns alike.
-constexpr int NarrowestTimeColumn = 7;
-
-template <typename... Values>
-void Append(std::string& text, const char* format, Values... values) {
-  char line[128];
-  std::snprintf(line, sizeof line, format, values...);
-  text += line;
-}
-
-int DigitCount(int value) { return static_cast<int>(std::to_string(value).size()); }
+constexpr std::size_t NarrowestTimeColumn = 7;
+constexpr std::size_t PartColumn = 4;
 
 // No operation starts after it finishes: the finishes set the width.
-int TimeColumnWidth() {
-  int width = NarrowestTimeColumn;
-  for (const TMachine& machine : Machines) {
-    for (const TOperation* operation = machine.First; operation != nullptr; operation = operation->Next) {
-      width = std::max(width, DigitCount(operation->Finish));
+std::size_t TimeColumnWidth(const TScheduleRun& run) {
+  std::size_t width = NarrowestTimeColumn;
+  for (const TLine& line : run.Lines) {
+    for (const TTimedOperation& operation : line) {
+      width = std::max(width, TimeText(operation.finish, run.Decimals).size());
     }
   }
   return width;
 }
 
+std::string LineText(const TScheduleRun& run, const TLine& line, std::size_t timeWidth) {
+  TTextTable table(1);
+  table.AlignRight(0, PartColumn);
+  table.AlignRight(1, timeWidth);
+  table.AlignRight(2, timeWidth);
+  table.AddRow({"part", "start", "finish"});
+  for (const TTimedOperation& operation : line) {
+    table.AddRow({run.Jobs[operation.part].Label, TimeText(operation.start, run.Decimals),
+                  TimeText(operation.finish, run.Decimals)});
+  }
+  return table.Text();
+}
+
 }  // namespace
 
-std::string ScheduleText() {
-  const int width = TimeColumnWidth();
+std::string ScheduleText(const TScheduleRun& run) {
+  const std::size_t width = TimeColumnWidth(run);
   std::string text;
-  for (int machine = 0; machine < MachineCapacity; ++machine) {
-    const TOperation* operation = Machines[machine].First;
-    if (operation == nullptr) continue;
-    Append(text, "Machine %d\n  part %*s %*s\n", machine + 1, width, "start", width, "finish");
-    for (; operation != nullptr; operation = operation->Next) {
-      Append(text, "  %4d %*d %*d\n", operation->Part + 1, width, operation->Start, width, operation->Finish);
-    }
+  for (std::size_t machine = 0; machine < run.Lines.size(); ++machine) {
+    if (run.Lines[machine].empty()) continue;
+    text += "Machine " + std::to_string(machine + 1) + "\n" + LineText(run, run.Lines[machine], width);
   }
-  if (RowCount == 0) text += "No operation was scheduled.\n";
-  Append(text, "Makespan: %d\n", Makespan);
+  if (run.RowCount == 0) text += "No operation was scheduled.\n";
+  text += "Makespan: " + TimeText(run.Makespan, run.Decimals) + "\n";
 
   std::string leftOut;
-  for (int slot = 0; slot < PartCapacity; ++slot) {
-    if (Parts[slot].Stage == 4) continue;
-    Append(leftOut, leftOut.empty() ? "%d" : ", %d", slot + 1);
-  }
+  for (const int part : LeftOutJobs(run)) leftOut += (leftOut.empty() ? "" : ", ") + run.Jobs[part].Label;
   if (!leftOut.empty()) text += "Left out (no machine-2 time): " + leftOut + "\n";
   return text;
 }

@@ -1,7 +1,7 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
 // chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
-// explain it and check an order. Between two calls the tables hold the built schedule of
-// those data, so that a redraw needs no reading. Texts come in through buffers handed out
+// explain it and check an order. Between two calls the core keeps the run of those data, so
+// that a redraw needs no reading. Texts come in through buffers handed out
 // here, of the length the page asks for; strings go out as UTF-8, valid until the next call;
 // languages are numbered as TLanguage (0 Russian, 1 English).
 
@@ -11,56 +11,37 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
 #include "analysis/OrderParsing.h"
 #include "canvas/Bitmap.h"
-#include "canvas/Canvas.h"
-#include "canvas/GlyphFace.h"
 #include "canvas/ScaledPicture.h"
-#include "chart/GanttChart.h"
-#include "export/ChartSvg.h"
+#include "export/ChartPictures.h"
 #include "export/ExplanationHtml.h"
-#include "export/ExplanationJson.h"
 #include "export/MarkupText.h"
 #include "export/OrderProblemText.h"
+#include "export/RunJson.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
 #include "input/SourceFile.h"
+#include "model/ScheduleRun.h"
 #include "model/TableStates.h"
-#include "model/Tables.h"
-#include "schedule/Schedule.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
 std::string given;                        // the bytes the page wrote last
 std::string typedOrder;                   // the order field's text, as UTF-8
-std::string shown;                        // those of the chart: the last that read cleanly
+TScheduleRun shown;                       // the chart's: of the last data that read cleanly
 std::optional<TExplanation> explanation;  // of `shown`, once asked for
 std::string answer;
 std::vector<uint32_t> rgba;
 
-// Reads `bytes` as the desktop reads a file with them, the tables as at a fresh start.
-const char* Read(std::string& bytes) {
-  PrepareTablesForReload();
-  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
-  const char* failure = LoadSourceStream(file);
-  std::fclose(file);
-  return failure;
-}
-
-void ReadShown() {
-  Read(shown);
-  BuildSchedule();
-}
-
 const TExplanation& Explained() {
-  if (!explanation) {
-    Read(shown);
-    explanation = BuildExplainedSchedule();
-  }
+  if (!explanation) explanation = ExplainRun(shown);
   return *explanation;
 }
 
@@ -106,12 +87,14 @@ EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
 // "" when the bytes read cleanly, and they become the chart's data; else the message, and the
 // chart keeps the data it had.
 EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
-  if (const char* failure = Read(given)) {
-    ReadShown();
-    return failure;
-  }
-  BuildSchedule();
-  shown = given;
+  // The bytes are read as the desktop reads a file with them, the tables as at a fresh start.
+  PrepareTablesForReload();
+  TReadingNotes notes;
+  std::FILE* file = fmemopen(given.data(), given.size(), "rb");
+  const char* failure = LoadSourceStream(file, &notes);
+  std::fclose(file);
+  if (failure != nullptr) return failure;
+  shown = BuildScheduleRun(std::move(notes));
   explanation.reset();
   return "";
 }
@@ -124,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
   static TBitmap picture(0, 0);
   static TBitmap blocks(0, 0);
   const TChartColours& colours = ChartColoursFor(highContrast != 0);
-  DrawGanttChart(picture, width / scale, height / scale, TRect{0, 0, width / scale, height / scale}, colours);
+  DrawGanttChart(picture, width / scale, height / scale, TRect{0, 0, width / scale, height / scale}, shown, colours);
   const TBitmap* shown = &picture;
   if (scale > 1) {
     blocks.SetWidth(width);
@@ -142,40 +125,31 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
 
 // The same chart as lumivor-report --size=WIDTHxHEIGHT --scale=SCALE --svg writes it.
 EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, int highContrast) {
-  const TChartColours& colours = ChartColoursFor(highContrast != 0);
-  TBitmap picture(width / scale, height / scale);
-  TChartSvg svg(width, height, scale, colours.Background, DefaultGlyphFace());
-  picture.Canvas()->SetObserver(&svg);
-  DrawGanttChart(picture, picture.Width(), picture.Height(), TRect{0, 0, picture.Width(), picture.Height()}, colours);
-  answer = svg.Document();
+  answer = ChartSvgDocument(TChartView{width, height, scale, ChartColoursFor(highContrast != 0)}, shown);
   return answer.c_str();
 }
 
 // The schedule as lumivor-report --tsv prints it.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
-  answer = ScheduleTsv(ProgramScheduleRows(), LanguageNumbered(language));
+  answer = ScheduleTsv(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
   return answer.c_str();
 }
 
 // {"order":[…],"makespan":N}: machine 1's order and the makespan, for the chart's text alternative.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleSummary() {
-  answer = "{\"order\":[";
-  for (const TOperation* operation = Machines[0].First; operation != nullptr; operation = operation->Next) {
-    answer += (operation == Machines[0].First ? "" : ",") + std::to_string(operation->Part + 1);
-  }
-  answer += "],\"makespan\":" + std::to_string(Makespan) + "}";
+  answer = ScheduleSummaryJson(shown);
   return answer.c_str();
 }
 
 // The "explanation" object of lumivor-report --explain --json. Tries every order of the parts
 // the first time it is asked for the data.
 EMSCRIPTEN_KEEPALIVE const char* PageExplanationJson() {
-  answer = ExplanationJson(Explained());
+  answer = ExplanationJson(shown, Explained());
   return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* PageExplanationHtml(int language) {
-  answer = ExplanationHtml(Explained(), LanguageNumbered(language));
+  answer = ExplanationHtml(shown, Explained(), LanguageNumbered(language));
   return answer.c_str();
 }
 
@@ -183,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* PageExplanationHtml(int language) {
 // no order of the scheduled parts or holds no number.
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
   const TTypedOrder typed = CheckTypedOrder();
-  answer = typed.check ? OrderCheckJson(*typed.check) : "null";
+  answer = typed.check ? OrderCheckJson(shown, *typed.check) : "null";
   return answer.c_str();
 }
 
@@ -191,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
   const TTypedOrder typed = CheckTypedOrder();
   if (typed.check) {
-    answer = OrderCheckHtml(Explained(), *typed.check, LanguageNumbered(language));
+    answer = OrderCheckHtml(shown, Explained(), *typed.check, LanguageNumbered(language));
   } else if (typed.problem) {
     answer = "<p>" + EscapedMarkup(OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language))) + "</p>";
   } else {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ExplainedRun.h"
 #include "ExplanationProperties.h"
 #include "ScheduleFixture.h"
 #include "input/SourceFile.h"
@@ -19,7 +20,8 @@ TEST_F(CorpusProperties, HoldForEveryFileOfTheFuzzCorpusThatReads) {
     PrepareTablesForRun();
     if (LoadSourceFile(entry.path().string()) != nullptr) continue;
     SCOPED_TRACE(entry.path().string());
-    ExpectExplanationProperties(BuildExplainedSchedule());
+    const auto [run, explanation] = ExplainTables();
+    ExpectExplanationProperties(run, explanation);
     ExpectTableInvariants();
     ++explained;
   }

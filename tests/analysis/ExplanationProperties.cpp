@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "BestMakespan.h"
 #include "analysis/OrderCheck.h"
 #include "model/Tables.h"
 
@@ -24,10 +25,10 @@ std::vector<int> PartsOf(const TLine& line) {
 }
 
 // The operations the steps started, machine by machine, as the lines hold them.
-void ExpectStepsToStartTheLines(const TExplanation& explanation) {
+void ExpectStepsToStartTheLines(const TScheduleRun& run, const TExplanation& explanation) {
   for (int machine = 0; machine < 2; ++machine) {
     TLine started;
-    for (const TStep& step : explanation.steps) {
+    for (const TStep& step : run.Steps) {
       const TMachineAction& action = step.machines[machine];
       if (action.kind == TMachineActionKind::Start) started.push_back({action.part, action.start, action.finish});
     }
@@ -42,12 +43,14 @@ void ExpectStepsToStartTheLines(const TExplanation& explanation) {
 
 }  // namespace
 
-void ExpectExplanationProperties(const TExplanation& explanation) {
+void ExpectExplanationProperties(const TScheduleRun& run, const TExplanation& explanation) {
   const TTwoMachineSchedule& program = explanation.program;
-  EXPECT_EQ(std::max(program.length, 1), Makespan);
+  EXPECT_EQ(std::max<int64_t>(program.length, 1), Makespan);
+  EXPECT_EQ(run.Makespan, Makespan);
+  EXPECT_EQ(run.RowCount, RowCount);
   for (int machine = 0; machine < 2; ++machine) {
     EXPECT_EQ(PartsOf(program.lines[machine]), PartsOnLine(machine)) << "machine " << machine + 1;
-    int32_t busy = 0;
+    int64_t busy = 0;
     for (const TTimedOperation& operation : program.lines[machine]) busy += operation.finish - operation.start;
     EXPECT_EQ(program.idle[machine].total, program.length - busy) << "machine " << machine + 1;
     for (const TPeriod& period : program.idle[machine].periods) {
@@ -57,9 +60,19 @@ void ExpectExplanationProperties(const TExplanation& explanation) {
     }
   }
   EXPECT_EQ(explanation.order, PartsOnLine(0));
-  ExpectStepsToStartTheLines(explanation);
+  ExpectStepsToStartTheLines(run, explanation);
   for (const TWaiting& part : program.waiting) EXPECT_GE(part.time, 0);
 
+  // All parts with data, a part left out processed on both machines too, as the yardstick
+  // that tries every order finds them.
+  EXPECT_EQ(explanation.allParts.has_value(), !explanation.leftOut.empty());
+  if (explanation.allParts) {
+    FlowShop all;
+    for (const TRunJob& job : run.Jobs) all.emplace_back(job.Times[0], job.Times[1]);
+    EXPECT_EQ(explanation.allParts->best.length, BestMakespan(all));
+    EXPECT_LE(explanation.allParts->lowerBound, explanation.allParts->best.length);
+    EXPECT_LE(explanation.best ? explanation.best->length : 0, explanation.allParts->best.length);
+  }
   if (explanation.order.empty()) {
     EXPECT_FALSE(explanation.best.has_value());
     EXPECT_EQ(explanation.lowerBound, 0);

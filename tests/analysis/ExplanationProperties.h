@@ -1,6 +1,8 @@
 #pragma once
-// What every explanation must keep, whatever the data: checked on the tables just built.
+// What every run and its explanation must keep, whatever the data: checked against the
+// tables just built.
 
 #include "analysis/Explanation.h"
+#include "model/ScheduleRun.h"
 
-void ExpectExplanationProperties(const TExplanation& explanation);
+void ExpectExplanationProperties(const TScheduleRun& run, const TExplanation& explanation);

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "ExplainedRun.h"
 #include "ExplanationProperties.h"
 #include "ScheduleFixture.h"
 #include "TestFiles.h"
@@ -32,9 +33,9 @@ TEST_F(ExplanationProperties, HoldForGeneratedDataFiles) {
     ResetTablesToProgramStart();
     PrepareTablesForRun();
     ASSERT_EQ(LoadSourceFile(path), nullptr) << content;
-    const TExplanation explanation = BuildExplainedSchedule();
+    const auto [run, explanation] = ExplainTables();
     SCOPED_TRACE(content);
-    ExpectExplanationProperties(explanation);
+    ExpectExplanationProperties(run, explanation);
     ExpectTableInvariants();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ExplainedRun.h"
 #include "ScheduleFixture.h"
 #include "analysis/OrderCheck.h"
 
@@ -26,7 +27,7 @@ TEST_F(OrderCheck, NamesWhatMakesAListNoOrderOfTheScheduledParts) {
   };
   // clang-format on
   Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   for (const Case& wrong : cases) {
     const TOrderProblem problem = FindOrderProblem(explanation, wrong.numbers);
     EXPECT_EQ(problem.fault, wrong.fault) << testing::PrintToString(wrong.numbers);
@@ -36,7 +37,7 @@ TEST_F(OrderCheck, NamesWhatMakesAListNoOrderOfTheScheduledParts) {
 
 TEST_F(OrderCheck, RefusesAPartTheScheduleLeavesOut) {
   Load({{3, 0}, {2, 4}, {5, 1}});
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   const TOrderProblem problem = FindOrderProblem(explanation, {1, 2, 3});
   EXPECT_EQ(problem.fault, TOrderFault::NotScheduled);
   EXPECT_EQ(problem.part, 1);
@@ -44,15 +45,15 @@ TEST_F(OrderCheck, RefusesAPartTheScheduleLeavesOut) {
 
 TEST_F(OrderCheck, SchedulesTheGivenOrderAsAPermutation) {
   Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   const TOrderCheck check = CheckOrder(explanation, {1, 2, 3, 4, 5});
   EXPECT_EQ(check.order, (std::vector<int>{0, 1, 2, 3, 4}));
-  std::vector<std::vector<int32_t>> machine2;
+  std::vector<std::vector<int64_t>> machine2;
   for (const TTimedOperation& operation : check.schedule.lines[1]) {
     machine2.push_back({operation.part + 1, operation.start, operation.finish});
   }
   EXPECT_EQ(machine2,
-            (std::vector<std::vector<int32_t>>{{1, 5, 7}, {2, 8, 14}, {3, 14, 18}, {4, 18, 25}, {5, 25, 28}}));
+            (std::vector<std::vector<int64_t>>{{1, 5, 7}, {2, 8, 14}, {3, 14, 18}, {4, 18, 25}, {5, 25, 28}}));
   EXPECT_EQ(check.schedule.length, 28);
   EXPECT_EQ(check.schedule.lines[0].back().finish, 24);
   EXPECT_EQ(check.schedule.idle[0].total, 4);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ExplainedRun.h"
 #include "ScheduleFixture.h"
 #include "analysis/Explanation.h"
 
@@ -46,9 +47,9 @@ const std::vector<std::pair<int32_t, int32_t>> SampleTimes = {{5, 2}, {3, 6}, {4
 
 TEST_F(SampleExplanation, RecordsTheElevenStepsAsTheSimulationRunsThem) {
   Load(SampleTimes);
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   std::vector<std::string> steps;
-  for (const TStep& step : explanation.steps) steps.push_back(StepLine(step));
+  for (const TStep& step : run.Steps) steps.push_back(StepLine(step));
   EXPECT_EQ(steps, (std::vector<std::string>{
                        "0 | part 2 0-3 pass 1 | nothing | 3 | machine 1: part 2 > 2",
                        "3 | part 4 3-6 pass 1 | part 2 3-9 pass 1 | 6 | machine 1: part 4 > 2",
@@ -67,7 +68,7 @@ TEST_F(SampleExplanation, RecordsTheElevenStepsAsTheSimulationRunsThem) {
 
 TEST_F(SampleExplanation, GivesTheOrderIdleAndWaitingTimes) {
   Load(SampleTimes);
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   EXPECT_EQ(explanation.parts, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(explanation.order, (std::vector<int>{1, 3, 2, 4, 0}));
   EXPECT_TRUE(explanation.leftOut.empty());
@@ -83,7 +84,7 @@ TEST_F(SampleExplanation, GivesTheOrderIdleAndWaitingTimes) {
 
 TEST_F(SampleExplanation, ProvesTheProgramsOrderOptimal) {
   Load(SampleTimes);
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   EXPECT_EQ(explanation.lowerBound, 26);
   ASSERT_TRUE(explanation.best.has_value());
   EXPECT_EQ(explanation.best->length, 26);
@@ -98,7 +99,7 @@ TEST_F(SampleExplanation, ProvesTheProgramsOrderOptimal) {
 
 TEST_F(SampleExplanation, ListsTheFirstTenOfManyBestOrders) {
   Load({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});  // every order is as good
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   ASSERT_TRUE(explanation.best.has_value());
   EXPECT_EQ(explanation.best->count, 120);
   ASSERT_EQ(explanation.best->first.size(), 10u);
@@ -108,7 +109,7 @@ TEST_F(SampleExplanation, ListsTheFirstTenOfManyBestOrders) {
 
 TEST_F(SampleExplanation, NamesThePartsTheScheduleLeavesOut) {
   Load({{3, 0}, {2, 4}, {5, 1}});
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   EXPECT_EQ(explanation.leftOut, (std::vector<int>{0}));
   EXPECT_EQ(explanation.order, (std::vector<int>{1, 2}));
   EXPECT_EQ(explanation.lowerBound, 8);  // over the scheduled parts alone
@@ -118,8 +119,8 @@ TEST_F(SampleExplanation, NamesThePartsTheScheduleLeavesOut) {
 TEST_F(SampleExplanation, ExplainsAScheduleWithoutParts) {
   for (const auto& times : {std::vector<std::pair<int32_t, int32_t>>{}, {{4, 0}, {7, 0}}}) {
     Load(times);
-    const TExplanation explanation = BuildExplainedSchedule();
-    EXPECT_EQ(explanation.steps.size(), 1u);
+    const auto [run, explanation] = ExplainTables();
+    EXPECT_EQ(run.Steps.size(), 1u);
     EXPECT_EQ(explanation.leftOut.size(), times.size());
     EXPECT_TRUE(explanation.order.empty());
     EXPECT_EQ(explanation.program.length, 0);
@@ -132,7 +133,7 @@ TEST_F(SampleExplanation, ExplainsAScheduleWithoutParts) {
 
 TEST_F(SampleExplanation, CountsZeroLengthOperationsAsScheduled) {
   Load({{0, 0}, {0, 0}});
-  const TExplanation explanation = BuildExplainedSchedule();
+  const auto [run, explanation] = ExplainTables();
   EXPECT_EQ(explanation.order, (std::vector<int>{0, 1}));
   EXPECT_EQ(explanation.program.length, 0);  // though Makespan keeps its floor of 1
   EXPECT_EQ(Makespan, 1);

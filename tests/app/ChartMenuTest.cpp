@@ -168,7 +168,7 @@ TEST_F(ChartMenu, ExplainShowsTheExplanationFollowsTheDataAndStaysClosedOnceClos
   EXPECT_NE(second.find("Makespan: 14\n"), std::string::npos) << second;
   EXPECT_FALSE(backend_.textWindow.shown);
   EXPECT_EQ(std::count(backend_.log.begin(), backend_.log.end(), "text window updated"), 1);
-  EXPECT_EQ(Makespan, 26);  // the explanation rebuilt the schedule as it was
+  EXPECT_EQ(SourceDataState.Run.Makespan, 26);  // the window shows the last data's run
   EXPECT_EQ(CountOperations(), 0);
 }
 
@@ -177,8 +177,8 @@ TEST_F(ChartMenu, OpenShowsTheChosenFileAndFollowsItAndACancelChangesNothing) {
   backend_.QueueKey(Form1, ShortCut('O', scCtrl));  // cancelled
   backend_.Queue([&] { backend_.fileDialogAnswers = {{other, 1}}; });
   backend_.QueueKey(Form1, ShortCut('O', scCtrl));
-  int32_t makespanOpened = 0;
-  backend_.Queue([&] { makespanOpened = Makespan; });
+  int64_t makespanOpened = 0;
+  backend_.Queue([&] { makespanOpened = SourceDataState.Run.Makespan; });
   RunThenClose();
   ASSERT_EQ(backend_.dialogs.size(), 2u);
   const TFileDialog& dialog = backend_.dialogs[0];
@@ -195,8 +195,8 @@ TEST_F(ChartMenu, OpenShowsTheChosenFileAndFollowsItAndACancelChangesNothing) {
 TEST_F(ChartMenu, OpeningAFileThatFailsShowsItsBoxAndKeepsTheChart) {
   backend_.fileDialogAnswers = {{folder_.Path() + "/missing.txt", 0}};
   backend_.QueueKey(Form1, ShortCut('O', scCtrl));
-  int32_t makespanAfter = 0;
-  backend_.Queue([&] { makespanAfter = Makespan; });
+  int64_t makespanAfter = 0;
+  backend_.Queue([&] { makespanAfter = SourceDataState.Run.Makespan; });
   RunThenClose();
   EXPECT_EQ(backend_.shown.size(), 1u);
   EXPECT_EQ(backend_.shown[0].text, "Файл с исходными данными не найден");

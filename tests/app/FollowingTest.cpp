@@ -10,6 +10,7 @@
 
 #include "TestTables.h"
 #include "WholeRunFixture.h"
+#include "app/SourceDataState.h"
 #include "canvas/Bitmap.h"
 #include "platform/MessageBoxFlags.h"
 
@@ -22,9 +23,9 @@ const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
 
 using PartSlot = std::array<int32_t, 4>;  // Time[0], Time[1], Group, Stage
 
-// What the window shows and the tables behind it, to hold one moment against another.
+// What the window shows and the run behind it, to hold one moment against another.
 struct Shown {
-  std::vector<PartSlot> parts;  // all ten slots
+  std::vector<PartSlot> parts;  // all ten slots, as the run holds them
   std::vector<ScheduledOperation> machine1, machine2;
   int32_t rowCount, makespan;
   std::vector<uint32_t> pixels;
@@ -34,7 +35,7 @@ struct Shown {
   }
 };
 
-// Lets GoogleTest print a mismatch readably: the tables in full, the chart by its size.
+// Lets GoogleTest print a mismatch readably: the run in full, the chart by its size.
 void PrintTo(const Shown& shown, std::ostream* out) {
   *out << "parts";
   for (const PartSlot& slot : shown.parts)
@@ -46,15 +47,35 @@ void PrintTo(const Shown& shown, std::ostream* out) {
   *out << "; rows " << shown.rowCount << ", makespan " << shown.makespan << ", " << shown.pixels.size() << " pixels";
 }
 
+// A part of the run in its slot's terms: after the schedule a part is done unless no
+// machine took it; a slot without data holds no time and is done.
+PartSlot SlotOf(const TScheduleRun& run, int slot) {
+  if (slot >= static_cast<int>(run.Jobs.size())) return {0, 0, GroupNotLongerOnMachine1, StageDone};
+  const TRunJob& job = run.Jobs[slot];
+  const bool scheduled = job.Placement == TJobPlacement::Scheduled;
+  return {static_cast<int32_t>(job.Times[0]), static_cast<int32_t>(job.Times[1]), job.Group,
+          scheduled ? StageDone : StageWaitingForMachine1};
+}
+
+std::vector<ScheduledOperation> OperationsOf(const TScheduleRun& run, std::size_t line) {
+  std::vector<ScheduledOperation> operations;
+  if (line >= run.Lines.size()) return operations;
+  for (const TTimedOperation& operation : run.Lines[line]) {
+    operations.push_back({operation.part + 1, static_cast<int>(operation.start), static_cast<int>(operation.finish)});
+  }
+  return operations;
+}
+
 Shown WhatIsShown() {
+  const TScheduleRun& run = SourceDataState.Run;
   std::vector<PartSlot> parts;
-  for (const TPart& part : Parts) parts.push_back({part.Time[0], part.Time[1], part.Group, part.Stage});
+  for (int slot = 0; slot < PartCapacity; ++slot) parts.push_back(SlotOf(run, slot));
   const TBitmap& chart = *Form1->Image1->Picture();
   return {parts,
-          LineOperations(0),
-          LineOperations(1),
-          RowCount,
-          Makespan,
+          OperationsOf(run, 0),
+          OperationsOf(run, 1),
+          run.RowCount,
+          static_cast<int32_t>(run.Makespan),
           std::vector<uint32_t>(chart.Pixels(), chart.Pixels() + chart.Width() * chart.Height())};
 }
 

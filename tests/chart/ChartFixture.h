@@ -1,6 +1,6 @@
 #pragma once
-// Draws the chart of the global tables on a picture that fills the window's client area,
-// and hands back the drawing calls as trace lines.
+// Draws the chart of the global tables, as a run holds them, on a picture that fills the
+// window's client area, and hands back the drawing calls as trace lines.
 
 #include <string>
 #include <vector>

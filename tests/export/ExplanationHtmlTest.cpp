@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ExplainedRun.h"
 #include "ScheduleFixture.h"
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
@@ -21,7 +22,8 @@ int Count(const std::string& text, const std::string& part) {
 // the text writer has them, and the best orders as a table without a header.
 TEST_F(ExplanationHtml, LaysOutTheSectionsAsTablesWithHeaders) {
   Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
-  const std::string html = ::ExplanationHtml(BuildExplainedSchedule(), TLanguage::English);
+  const auto [run, explanation] = ExplainTables();
+  const std::string html = ::ExplanationHtml(run, explanation, TLanguage::English);
   EXPECT_EQ(html.rfind("<section><h3>Parts</h3><table><thead><tr><th scope=\"col\">part</th>", 0), 0u) << html;
   EXPECT_EQ(Count(html, "<section>"), 5);
   EXPECT_EQ(Count(html, "<table>"), 5);
@@ -36,8 +38,9 @@ TEST_F(ExplanationHtml, LaysOutTheSectionsAsTablesWithHeaders) {
 // the verdict, in Russian.
 TEST_F(ExplanationHtml, LaysOutTheCheckOfAnOrderBesideTheProgramsOne) {
   Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
-  const TExplanation explanation = BuildExplainedSchedule();
-  const std::string html = OrderCheckHtml(explanation, CheckOrder(explanation, {1, 2, 3, 4, 5}), TLanguage::Russian);
+  const auto [run, explanation] = ExplainTables();
+  const std::string html =
+      OrderCheckHtml(run, explanation, CheckOrder(explanation, {1, 2, 3, 4, 5}), TLanguage::Russian);
   EXPECT_EQ(html.rfind("<section><h3>Порядок 1, 2, 3, 4, 5 рядом с порядком программы 2, 4, 3, 5, 1</h3>"
                        "<table><thead><tr><th scope=\"col\"></th><th scope=\"col\">заданный порядок</th>",
                        0),

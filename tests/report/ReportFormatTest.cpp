@@ -3,14 +3,15 @@
 #include <string>
 
 #include "ScheduleFixture.h"
-#include "report/ScheduleFormats.h"
+#include "export/RunJson.h"
+#include "report/ScheduleText.h"
 
 namespace {
 
 class ReportFormat : public ScheduleFixture {};
 
 TEST_F(ReportFormat, JsonHoldsEverySlotAndLineInOrder) {
-  Build({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
+  const TScheduleRun run = Run({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
   std::string emptySlots;
   for (int part = 6; part <= 10; ++part) {
     emptySlots += ",{\"part\":" + std::to_string(part) + ",\"times\":[0,0],\"group\":2,\"stage\":4}";
@@ -35,24 +36,23 @@ TEST_F(ReportFormat, JsonHoldsEverySlotAndLineInOrder) {
       "{\"part\":3,\"start\":16,\"finish\":20},{\"part\":5,\"start\":20,\"finish\":23},"
       "{\"part\":1,\"start\":24,\"finish\":26}]}" +
       emptyLines + "],\"rowCount\":2,\"makespan\":26}";
-  EXPECT_EQ(ScheduleJson(), expected);
+  EXPECT_EQ(ScheduleJson(run, TLanguage::English), expected);
 }
 
 TEST_F(ReportFormat, FailureJsonCarriesTheMessage) {
-  EXPECT_EQ(FailureJson("Слишком много станков"), "{\"ok\":false,\"message\":\"Слишком много станков\"}");
+  EXPECT_EQ(FailureJson("Слишком много станков", {}, TLanguage::English),
+            "{\"ok\":false,\"message\":\"Слишком много станков\"}");
 }
 
 TEST_F(ReportFormat, TextListsBothMachinesAndTheLeftOutParts) {
-  Build({{3, 0}, {2, 4}, {5, 1}});
-  EXPECT_EQ(ScheduleText(),
+  EXPECT_EQ(ScheduleText(Run({{3, 0}, {2, 4}, {5, 1}})),
             "Machine 1\n  part   start  finish\n     2       0       2\n     3       2       7\n"
             "Machine 2\n  part   start  finish\n     2       2       6\n     3       7       8\n"
             "Makespan: 8\nLeft out (no machine-2 time): 1\n");
 }
 
 TEST_F(ReportFormat, TextColumnsWidenTogetherForLongTimes) {
-  Build({{1, 99999999}});
-  EXPECT_EQ(ScheduleText(),
+  EXPECT_EQ(ScheduleText(Run({{1, 99999999}})),
             "Machine 1\n  part     start    finish\n     1         0         1\n"
             "Machine 2\n  part     start    finish\n     1         1 100000000\n"
             "Makespan: 100000000\n");

@@ -3,6 +3,7 @@
 #include "TableInvariants.h"
 #include "model/TableStates.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 void ScheduleFixture::Load(const std::vector<std::pair<int32_t, int32_t>>& times) {
   ResetTablesToProgramStart();
@@ -22,3 +23,8 @@ void ScheduleFixture::Build(const std::vector<std::pair<int32_t, int32_t>>& time
 }
 
 void ScheduleFixture::ExpectTableInvariants() { EXPECT_EQ(FirstTableViolation(), ""); }
+
+TScheduleRun ScheduleFixture::Run(const std::vector<std::pair<int32_t, int32_t>>& times) {
+  Load(times);
+  return BuildScheduleRun({});
+}

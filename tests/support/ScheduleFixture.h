@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestTables.h"
+#include "model/ScheduleRun.h"
 
 class ScheduleFixture : public testing::Test {
  protected:
@@ -16,5 +17,7 @@ class ScheduleFixture : public testing::Test {
 
   static void Load(const std::vector<std::pair<int32_t, int32_t>>& times);
   static void Build(const std::vector<std::pair<int32_t, int32_t>>& times);
+  // Loads the times and builds their run, as a clean reading of them is followed.
+  static TScheduleRun Run(const std::vector<std::pair<int32_t, int32_t>>& times);
   static void ExpectTableInvariants();
 };

@@ -1,4 +1,4 @@
-#include "analysis/StepRecorder.h"
+#include "schedule/StepRecorder.h"
 
 void TStepRecorder::StepBegins(int32_t now) {
   Steps.emplace_back();
