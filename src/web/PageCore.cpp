@@ -106,18 +106,18 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
   // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
   static TBitmap picture(0, 0);
   static TBitmap blocks(0, 0);
-  const TChartColours& colours = ChartColoursFor(highContrast != 0);
-  DrawGanttChart(picture, width / scale, height / scale, TRect{0, 0, width / scale, height / scale}, shown, colours);
-  const TBitmap* shown = &picture;
+  const TChartView view{width, height, scale, ChartColoursFor(highContrast != 0)};
+  DrawChartView(view, shown, picture, nullptr);
+  const TBitmap* shownPicture = &picture;
   if (scale > 1) {
     blocks.SetWidth(width);
     blocks.SetHeight(height);
-    ScalePicture(picture, scale, colours.Background, blocks);
-    shown = &blocks;
+    ScalePicture(picture, scale, view.Colours.Background, blocks);
+    shownPicture = &blocks;
   }
   rgba.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
-    const uint32_t rgb = shown->Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
+    const uint32_t rgb = shownPicture->Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
     rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
   }
   return rgba.data();
