@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "input/DataFileOpening.h"
 #include "input/InputLineReader.h"
 #include "input/InputLineScan.h"
+#include "input/ReadingNoteTaker.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
 #include "model/Tables.h"
@@ -48,25 +50,30 @@ const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
 
 }  // namespace
 
-const char* LoadSourceFile(const std::string& path) {
+const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
   // An empty path names no file, whatever the system would make of it.
   const File file(path.empty() ? nullptr : OpenDataFile(path));
   if (!file) {
     ResetPartsAndLines();
     return FileNotFoundMessage;
   }
-  return LoadSourceStream(file.get());
+  return LoadSourceStream(file.get(), notes);
 }
 
-const char* LoadSourceStream(std::FILE* file) {
+const char* LoadSourceStream(std::FILE* file, TReadingNotes* notes) {
   ResetPartsAndLines();
-  InputLineReader reader(file);
+  InputLineReader reader(file, notes != nullptr);
+  std::optional<ReadingNoteTaker> noteTaker;
+  if (notes != nullptr) noteTaker.emplace(*notes);
   char line[MaxInputLine];
   WrittenRanges written[PartCapacity];
   int dataLines = 0;
   while (const int length = reader.ReadLine(line)) {
     ConvertedNumber values[MaxValuesPerLine + 1];
-    const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
+    ValuePlace places[MaxValuesPerLine + 1];
+    ScanPlaces scanned{places, 0};
+    const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1, noteTaker ? &scanned : nullptr);
+    if (noteTaker) noteTaker->NoteLine({line, length, values, found, scanned}, reader);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
       Parts[slot].Time[dataLines] = values[slot].value;
       Parts[slot].Stage = StageWaitingForMachine1;
@@ -75,5 +82,6 @@ const char* LoadSourceStream(std::FILE* file) {
     if (found > MaxValuesPerLine) return TooManyPartsMessage;
     if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
   }
+  if (noteTaker) noteTaker->NoteEnd(reader);
   return CheckTimes(written);
 }
