@@ -2,11 +2,14 @@
 
 #include <iterator>
 
+#include "export/TextPlaceholders.h"
+
 namespace {
 
 struct TTextRow {
   TTextId Id;
   const char* Texts[LanguageCount];  // by TLanguage: Russian, English
+  int Arguments = 0;                 // how many the placeholders {1}, {2}, … stand for
 };
 
 // One row per text, in the order of TTextId; a language is one more column.
@@ -81,6 +84,34 @@ constexpr TTextRow TextTable[] = {
     {TTextId::ChartNotSaved, {"Диаграмма не сохранена", "The chart was not saved"}},
     {TTextId::AboutSummary, {"Расписание Джонсона для двух станков в виде диаграммы Ганта.", "Johnson's schedule for two machines, drawn as a Gantt chart."}},
     {TTextId::AboutLicence, {"Свободная программа под лицензией MIT.", "Free software under the MIT licence."}},
+    {TTextId::NoteWhiteSpaceIsNoSeparator, {"«{1}» читается как {2}: числа разделяет только пробел, а не табуляция или другой пробельный символ",
+     "\"{1}\" is read as {2}: only a space separates numbers, not a tab or other white space"}, 2},
+    {TTextId::NoteReadTwice, {"{1} читается ещё раз: от каждого пробела перед табуляцией или другим пробельным символом число читается заново, и чтение доходит до того же числа",
+     "{1} is read once more: each space before a tab or other white space starts a reading of its own, which passes over the white space to the same number"}, 1},
+    {TTextId::NoteNumberWithTail, {"«{1}» читается как {2}: число заканчивается перед первым символом, который не является цифрой",
+     "\"{1}\" is read as {2}: a number ends at the first character that is not a digit"}, 2},
+    {TTextId::NoteNumberHidden, {"{1} не читается: число учитывается, только если перед ним стоит пробел, а здесь перед ним другой символ",
+     "{1} is not read: a number counts only right after a space, and another character stands before this one"}, 1},
+    {TTextId::NoteByteOrderMark, {"{1} не читается: прямо перед ним стоит метка порядка байтов UTF-8 в начале файла, а число учитывается, только если перед ним стоит пробел",
+     "{1} is not read: the UTF-8 byte-order mark at the start of the file stands right before it, and a number counts only after a space"}, 1},
+    {TTextId::NoteOutOfRange, {"{1} выходит за пределы 32-битных чисел (от -2147483648 до 2147483647) и читается как {2}",
+     "{1} lies outside the range of 32-bit numbers (-2147483648 to 2147483647) and is read as {2}"}, 2},
+    {TTextId::NoteLineCut, {"строка длиннее 78 символов: числа с этого места образуют отдельную строку данных",
+     "the line is longer than 78 characters: its values from here on form a data line of their own"}},
+    {TTextId::NoteNumberCut, {"строка длиннее 78 символов и разрезана внутри «{1}»: это число читается как {2} и {3}, а остаток строки образует отдельную строку данных",
+     "the line is longer than 78 characters and is cut inside \"{1}\": the number is read as {2} and {3}, and the rest of the line forms a data line of its own"}, 3},
+    {TTextId::NoteMissingTime, {"у детали {2} нет времени на станке {1}, оно принято равным 0",
+     "part {2} has no time on machine {1} and gets 0"}, 2},
+    {TTextId::NoteMissingTimes, {"у деталей {2} нет времени на станке {1}, оно принято равным 0",
+     "parts {2} have no time on machine {1} and get 0"}, 2},
+    {TTextId::NoteTextAfterCtrlZ, {"символ Ctrl-Z завершает данные: всё, что после него, не читается",
+     "a Ctrl-Z ends the data: nothing after it is read"}},
+    {TTextId::NoteCarriageReturnAlone, {"возврат каретки без перевода строки не завершает строку: разделённые им строки читаются как одна",
+     "a carriage return without a line feed ends no line: the lines it separates are read as one"}},
+    {TTextId::NoteLine, {"строка {1}, столбец {2}: {3}", "line {1}, column {2}: {3}"}, 3},
+    {TTextId::MoreNotesOne, {"и ещё {1} замечание", "and {1} more note"}, 1},
+    {TTextId::MoreNotesFew, {"и ещё {1} замечания", "and {1} more notes"}, 1},
+    {TTextId::MoreNotesMany, {"и ещё {1} замечаний", "and {1} more notes"}, 1},
 };
 // clang-format on
 
@@ -92,6 +123,35 @@ constexpr bool RowsFollowTheIds() {
 }
 static_assert(std::size(TextTable) == static_cast<std::size_t>(TTextId::Count), "one row per text");
 static_assert(RowsFollowTheIds(), "the rows stand in the order of TTextId");
+
+constexpr int MostArguments = 9;
+
+// Whether `text` holds each of the placeholders {1} to {count} and no other.
+constexpr bool HoldsPlaceholdersUpTo(const char* text, int count) {
+  bool held[MostArguments + 1] = {};
+  for (; *text != '\0'; ++text) {
+    const TPlaceholder placeholder = PlaceholderAt(text);
+    if (placeholder.Length == 0) continue;
+    if (placeholder.Argument < 1 || placeholder.Argument > count) return false;
+    held[placeholder.Argument] = true;
+  }
+  for (int argument = 1; argument <= count; ++argument) {
+    if (!held[argument]) return false;
+  }
+  return true;
+}
+
+constexpr bool PlaceholdersMatchTheArguments() {
+  for (const TTextRow& row : TextTable) {
+    if (row.Arguments < 0 || row.Arguments > MostArguments) return false;
+    for (const char* text : row.Texts) {
+      if (!HoldsPlaceholdersUpTo(text, row.Arguments)) return false;
+    }
+  }
+  return true;
+}
+static_assert(PlaceholdersMatchTheArguments(),
+              "every language's text of a row holds the placeholders of its arguments");
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 // Every text the writers and the window's menu produce for people, in every language: the
-// header of the TSV, the explanation's headings, columns and sentences, and the menu's items,
-// dialogs and boxes. Those with % are printf formats, and every
-// language's text takes the same values in the same order.
+// header of the TSV, the explanation's headings, columns and sentences, the menu's items,
+// dialogs and boxes, and the notes of a reading. Those with % are printf formats, and every
+// language's text takes the same values in the same order. Those with placeholders {1}, {2},
+// … take as many arguments as their row says (FilledText), in any order the language needs.
 
 #include "export/Language.h"
 
@@ -73,6 +74,22 @@ enum class TTextId {
   ChartNotSaved,
   AboutSummary,
   AboutLicence,
+  NoteWhiteSpaceIsNoSeparator,
+  NoteReadTwice,
+  NoteNumberWithTail,
+  NoteNumberHidden,
+  NoteByteOrderMark,
+  NoteOutOfRange,
+  NoteLineCut,
+  NoteNumberCut,
+  NoteMissingTime,
+  NoteMissingTimes,
+  NoteTextAfterCtrlZ,
+  NoteCarriageReturnAlone,
+  NoteLine,
+  MoreNotesOne,
+  MoreNotesFew,
+  MoreNotesMany,
   Count
 };
 
