@@ -21,6 +21,9 @@ struct ScanPlaces {
 };
 
 // Scans the `length` characters of `line` (at most MaxInputLine) and stores its values in
-// order, stopping once `capacity` have been found. Returns how many were stored. Where they
-// were written goes to `places`, unless it is null; it then has room for `capacity` values.
-int ScanInputLine(const char* line, int length, ConvertedNumber* values, int capacity, ScanPlaces* places = nullptr);
+// order, stopping once `capacity` have been found. Returns how many were stored.
+int ScanInputLine(const char* line, int length, ConvertedNumber* values, int capacity);
+
+// The same scan, which also tells where it found its values: `places` has room for
+// `capacity` of them.
+int ScanInputLine(const char* line, int length, ConvertedNumber* values, int capacity, ScanPlaces* places);

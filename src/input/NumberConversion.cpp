@@ -18,9 +18,10 @@ NumberRange RangeOf(uint64_t magnitude, bool negative) {
   return magnitude > LargestInside ? NumberRange::Above : NumberRange::Inside;
 }
 
-}  // namespace
-
-bool ConvertNumber(const char* text, ConvertedNumber* number, NumberText* where) {
+// One body for both conversions: the one without `where` does no more than it ever did,
+// since the values of a long file are read without notes.
+template <bool TellsWhere>
+bool Convert(const char* text, ConvertedNumber* number, NumberText* where) {
   while (IsConversionSpace(*text)) ++text;
   const char* const begin = text;
   const bool negative = *text == '-';
@@ -34,13 +35,21 @@ bool ConvertNumber(const char* text, ConvertedNumber* number, NumberText* where)
     const unsigned digit = static_cast<unsigned>(*text - '0');
     if (accumulator > (Largest - digit) / 10) {
       *number = negative ? ConvertedNumber{0, NumberRange::Below} : ConvertedNumber{-1, NumberRange::Above};
-      if (where != nullptr) *where = {begin, digits, PastDigits(text)};
+      if constexpr (TellsWhere) *where = {begin, digits, PastDigits(text)};
       return true;
     }
     accumulator = accumulator * 10 + digit;
   }
   const uint64_t signedAccumulator = negative ? 0 - accumulator : accumulator;
   *number = {static_cast<int32_t>(static_cast<uint32_t>(signedAccumulator)), RangeOf(accumulator, negative)};
-  if (where != nullptr) *where = {begin, digits, text};
+  if constexpr (TellsWhere) *where = {begin, digits, text};
   return true;
+}
+
+}  // namespace
+
+bool ConvertNumber(const char* text, ConvertedNumber* number) { return Convert<false>(text, number, nullptr); }
+
+bool ConvertNumber(const char* text, ConvertedNumber* number, NumberText* where) {
+  return Convert<true>(text, number, where);
 }

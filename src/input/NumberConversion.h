@@ -24,6 +24,8 @@ struct NumberText {
 // an optional sign and at least one digit, the digits gathered as acc * 10 + digit in an
 // unsigned 64-bit accumulator. The value is the accumulator, negated for a minus sign, read
 // back as its low 32 bits; an accumulator that overflows ends the conversion and gives -1
-// above the range, or 0 below it with a minus sign. False when no digit follows. Where the
-// number was written goes to `where`, unless it is null.
-bool ConvertNumber(const char* text, ConvertedNumber* number, NumberText* where = nullptr);
+// above the range, or 0 below it with a minus sign. False when no digit follows.
+bool ConvertNumber(const char* text, ConvertedNumber* number);
+
+// The same conversion, which also tells where the number was written.
+bool ConvertNumber(const char* text, ConvertedNumber* number, NumberText* where);

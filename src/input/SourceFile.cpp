@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "input/DataFileOpening.h"
 #include "input/InputLineReader.h"
@@ -48,6 +47,18 @@ const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
   return writtenAbove || total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
 }
 
+// Scans an input line for its values and, unless `noteTaker` is null, notes what the scan
+// passed over or read otherwise than written.
+int ScanLine(const char* line, int length, ConvertedNumber (&values)[MaxValuesPerLine + 1], ReadingNoteTaker* noteTaker,
+             const InputLineReader& reader) {
+  if (noteTaker == nullptr) return ScanInputLine(line, length, values, MaxValuesPerLine + 1);
+  ValuePlace places[MaxValuesPerLine + 1];
+  ScanPlaces scanned{places, 0};
+  const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1, &scanned);
+  noteTaker->NoteLine({line, length, values, found, scanned}, reader);
+  return found;
+}
+
 }  // namespace
 
 const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
@@ -63,17 +74,13 @@ const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
 const char* LoadSourceStream(std::FILE* file, TReadingNotes* notes) {
   ResetPartsAndLines();
   InputLineReader reader(file, notes != nullptr);
-  std::optional<ReadingNoteTaker> noteTaker;
-  if (notes != nullptr) noteTaker.emplace(*notes);
+  const auto noteTaker = notes != nullptr ? std::make_unique<ReadingNoteTaker>(*notes) : nullptr;
   char line[MaxInputLine];
   WrittenRanges written[PartCapacity];
   int dataLines = 0;
   while (const int length = reader.ReadLine(line)) {
     ConvertedNumber values[MaxValuesPerLine + 1];
-    ValuePlace places[MaxValuesPerLine + 1];
-    ScanPlaces scanned{places, 0};
-    const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1, noteTaker ? &scanned : nullptr);
-    if (noteTaker) noteTaker->NoteLine({line, length, values, found, scanned}, reader);
+    const int found = ScanLine(line, length, values, noteTaker.get(), reader);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
       Parts[slot].Time[dataLines] = values[slot].value;
       Parts[slot].Stage = StageWaitingForMachine1;
