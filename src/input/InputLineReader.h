@@ -19,9 +19,9 @@ class InputLineReader {
   // the content has ended.
   int ReadLine(char (&line)[MaxInputLine]);
 
-  // For notes: the place, counted in the characters delivered, of the first character that
-  // follows a carriage return other than a line feed; -1 when there is none so far. The
-  // lines of a file that ends its lines with carriage returns alone read as one.
+  // For notes: the place, counted in the characters delivered, of the first character other
+  // than a line feed that follows a carriage return; -1 while there is none. The lines of a
+  // file that ends its lines with carriage returns alone read as one.
   long long LoneCarriageReturnAt() const { return loneCarriageReturnAt_; }
   // For notes: whether anything follows the Ctrl-Z that ended the content.
   bool TextAfterCtrlZ() const { return textAfterCtrlZ_; }
@@ -42,6 +42,7 @@ class InputLineReader {
   // Set at a Ctrl-Z as at the file's end: from there on nothing more is read.
   bool ended_ = false;
 
+  // What a reader for notes looks out for as it reads.
   bool forNotes_;
   long long loneCarriageReturnAt_ = -1;
   long long kept_ = 0;  // the characters other than carriage returns looked at so far
