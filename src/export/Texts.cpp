@@ -51,8 +51,9 @@ const char* Text(TTextId id, TLanguage language) {
 std::string FilledText(const char* text, const std::vector<std::string>& values) {
   std::string filled;
   for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '{') {
-      filled += values.at(static_cast<std::size_t>(c[1] - '1'));
+    const std::size_t value = *c == '{' ? static_cast<std::size_t>(c[1] - '1') : values.size();
+    if (value < values.size()) {
+      filled += values[value];
       c += 2;
     } else {
       filled += *c;

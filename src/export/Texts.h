@@ -16,7 +16,8 @@ const char* Text(TTextId id, TLanguage language);
 // How many values the text takes.
 constexpr int TextArguments(TTextId id) { return TextRows[static_cast<int>(id)].Arguments; }
 
-// `text` with each placeholder {k} replaced by the k-th of `values`.
+// `text` with each placeholder {k} replaced by the k-th of `values`; one without a value
+// stays as it stands.
 std::string FilledText(const char* text, const std::vector<std::string>& values);
 
 // The text `Id` in the language, filled with its values; the compiler checks their count.

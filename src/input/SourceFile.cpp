@@ -7,6 +7,7 @@
 #include "input/DataFileOpening.h"
 #include "input/InputLineReader.h"
 #include "input/InputLineScan.h"
+#include "input/ReadingNoteTaker.h"
 #include "input/SourceMessages.h"
 #include "model/TableStates.h"
 #include "model/Tables.h"
@@ -46,6 +47,18 @@ const char* CheckTimes(const WrittenRanges (&written)[PartCapacity]) {
   return writtenAbove || total >= InfiniteTime ? TooLargeTimeMessage : nullptr;
 }
 
+// Scans an input line for its values and, unless `noteTaker` is null, notes what the scan
+// passed over or read otherwise than written.
+int ScanLine(const char* line, int length, ConvertedNumber (&values)[MaxValuesPerLine + 1], ReadingNoteTaker* noteTaker,
+             const InputLineReader& reader) {
+  if (noteTaker == nullptr) return ScanInputLine(line, length, values, MaxValuesPerLine + 1);
+  ValuePlace places[MaxValuesPerLine + 1];
+  ScanPlaces scanned{places, 0};
+  const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1, &scanned);
+  noteTaker->NoteLine({line, length, values, found, scanned}, reader);
+  return found;
+}
+
 }  // namespace
 
 const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
@@ -58,15 +71,16 @@ const char* LoadSourceFile(const std::string& path, TReadingNotes* notes) {
   return LoadSourceStream(file.get(), notes);
 }
 
-const char* LoadSourceStream(std::FILE* file, TReadingNotes*) {
+const char* LoadSourceStream(std::FILE* file, TReadingNotes* notes) {
   ResetPartsAndLines();
-  InputLineReader reader(file);
+  InputLineReader reader(file, notes != nullptr);
+  const auto noteTaker = notes != nullptr ? std::make_unique<ReadingNoteTaker>(*notes) : nullptr;
   char line[MaxInputLine];
   WrittenRanges written[PartCapacity];
   int dataLines = 0;
   while (const int length = reader.ReadLine(line)) {
     ConvertedNumber values[MaxValuesPerLine + 1];
-    const int found = ScanInputLine(line, length, values, MaxValuesPerLine + 1);
+    const int found = ScanLine(line, length, values, noteTaker.get(), reader);
     for (int slot = 0; slot < found && dataLines < MaxDataLines; ++slot) {
       Parts[slot].Time[dataLines] = values[slot].value;
       Parts[slot].Stage = StageWaitingForMachine1;
@@ -75,5 +89,6 @@ const char* LoadSourceStream(std::FILE* file, TReadingNotes*) {
     if (found > MaxValuesPerLine) return TooManyPartsMessage;
     if (found > 0 && ++dataLines > MaxDataLines) return TooManyMachinesMessage;
   }
+  if (noteTaker) noteTaker->NoteEnd(reader);
   return CheckTimes(written);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a reading of the data file passed over or read otherwise than a person would expect,
 // noted beside the values it read. A note never changes a value or a result; it only says.
-// Its arguments are ASCII (digits, numbers, lists of part numbers), so that every language's
-// text can take them as they stand.
+// Its arguments are ASCII (numbers, lists of part numbers, and words as written, where a tab
+// stands as \t, a backslash as \\ and any other byte outside printable ASCII as \x and two
+// hex digits), so that every language's text can take them as they stand.
 
 #include <string>
 #include <vector>
@@ -11,12 +12,12 @@ enum class TNoteKind {
   WhiteSpaceIsNoSeparator,  // {word, value}: "5⇥6" is read as 5; a tab separates nothing
   ReadTwice,                // {value}: a space, a tab, a space and 7 read 7 twice
   NumberWithTail,           // {word, value}: "1.5" is read as 1, "12abc" as 12, "0x10" as 0
-  NumberHidden,             // {digits}: no space stands right before it, as in "x5" or "M1:3"
-  ByteOrderMark,            // {digits}: the byte-order mark at the file's start hides it
+  NumberHidden,             // {written}: no space stands right before it, as in "x5" or "M1:3"
+  ByteOrderMark,            // {written}: the byte-order mark at the file's start hides it
   OutOfRange,               // {written, value}: outside the 32 bits of a time, read reduced
   LineCut,                  // {}: past 78 characters the line goes on as a data line of its own
   NumberCut,                // {written, first, second}: the cut at 78 characters splits it in two
-  MissingTimes,             // {machine, parts}: these parts got 0 as their time on that machine
+  MissingTimes,             // {machine, parts}: these parts ("4, 5") got 0 as their time on that machine
   TextAfterCtrlZ,           // {}: a Ctrl-Z ends the data; what follows is not read
   CarriageReturnAlone,      // {}: a carriage return ends no line; the lines around it read as one
 };

@@ -1,10 +1,13 @@
 // Feeds any bytes to the program as its source data file, as a fresh run would: reads them
-// with the program's own reader, builds the schedule when the reading succeeds, draws the
-// chart at the size the input gives, and stops on the first rule that does not hold.
+// with the program's own reader, taking its notes, builds the schedule when the reading
+// succeeds, draws the chart at the size the input gives, and stops on the first rule that
+// does not hold.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BestMakespan.h"
 #include "FuzzInput.h"
@@ -13,6 +16,7 @@
 #include "canvas/Colors.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
+#include "model/ReadingNotes.h"
 #include "model/TableStates.h"
 #include "schedule/Schedule.h"
 
@@ -27,13 +31,44 @@ void Require(bool holds, const char* rule) {
   std::abort();
 }
 
-bool Read(const FuzzInput& input) {
+const char* Load(const FuzzInput& input, TReadingNotes* notes) {
   static const uint8_t nothing = 0;
   std::FILE* file = fmemopen(const_cast<uint8_t*>(input.FileSize ? input.File : &nothing), input.FileSize, "rb");
   Require(file != nullptr, "the input opens as a file");
-  const bool succeeded = LoadSourceStream(file) == nullptr;
+  const char* failure = LoadSourceStream(file, notes);
   std::fclose(file);
-  return succeeded;
+  return failure;
+}
+
+// Each slot's times and stage.
+std::vector<int32_t> PartsRead() {
+  std::vector<int32_t> slots;
+  for (const TPart& part : Parts) slots.insert(slots.end(), {part.Time[0], part.Time[1], part.Stage});
+  return slots;
+}
+
+void CheckNotes(const TReadingNotes& notes) {
+  const int listed = static_cast<int>(notes.Listed.size());
+  Require(listed <= MaxListedNotes && notes.Unlisted >= 0, "at most a hundred notes are listed");
+  Require(notes.Unlisted == 0 || listed == MaxListedNotes, "notes are counted only once a hundred are listed");
+  for (const TReadingNote& note : notes.Listed) {
+    Require(note.Line >= 1 && note.Column >= 1, "a note stands at a line and column from 1");
+    for (const std::string& argument : note.Arguments) {
+      Require(std::all_of(argument.begin(), argument.end(), [](char c) { return c >= ' ' && c < 127; }),
+              "a note's arguments are printable ASCII");
+    }
+  }
+}
+
+// Reads the input without notes and then with them, and requires the same reading of both.
+bool Read(const FuzzInput& input) {
+  const char* plainFailure = Load(input, nullptr);
+  const std::vector<int32_t> plainParts = PartsRead();
+  TReadingNotes notes;
+  const char* failure = Load(input, &notes);
+  Require(failure == plainFailure && PartsRead() == plainParts, "notes change nothing of what is read");
+  CheckNotes(notes);
+  return failure == nullptr;
 }
 
 void CheckReading(bool succeeded) {
