@@ -208,3 +208,30 @@ file(READ ${SCRATCH}/times.txt kept)
 if(NOT entries STREQUAL "ten.txt;times.txt" OR NOT kept STREQUAL "5 3 4 3 9\n2 6 4 7 3\n")
   message(FATAL_ERROR "a refused command line wrote a file: ${entries}")
 endif()
+
+# What the reading passed over goes to standard error, a line a note, in the language of
+# --lang, and into the JSON; -q leaves the lines out; neither changes the exit status. (The
+# JSON of the sample, which has no note, is held above.)
+file(WRITE ${SCRATCH}/decimals.txt "1.5 2.5\n2 3 4\n")
+set(notes_en
+    "lumivor-report: note: line 1, column 1: \"1.5\" is read as 1: a number ends at the first character that is not a digit\n"
+    "lumivor-report: note: line 1, column 5: \"2.5\" is read as 2: a number ends at the first character that is not a digit\n"
+    "lumivor-report: note: line 2, column 5: part 3 has no time on machine 1 and gets 0\n")
+string(CONCAT notes_en ${notes_en})
+execute_process(COMMAND ${REPORT} -q decimals.txt WORKING_DIRECTORY ${SCRATCH} OUTPUT_VARIABLE schedule)
+expect_streams(0 "${schedule}" "${notes_en}" --lang=en decimals.txt)
+expect_streams(0 "${schedule}" "" --lang=en --quiet decimals.txt)
+execute_process(COMMAND ${REPORT} --json --lang=ru -q decimals.txt WORKING_DIRECTORY ${SCRATCH} OUTPUT_VARIABLE json)
+if(NOT json MATCHES "\"makespan\":9,\"notes\":\\[{\"line\":1,\"column\":1,\"text\":\"«1\\.5» читается как 1: [^\"]*\"},.*{\"line\":2,\"column\":5,\"text\":\"[^\"]*\"}\\]}\n$")
+  message(FATAL_ERROR "lumivor-report --json of a file with notes: ${json}")
+endif()
+file(WRITE ${SCRATCH}/cut.txt "1 2 3 4 5 6 7 8 9 10.5\n")
+expect_streams(1 "" "lumivor-report: cut.txt: Слишком много деталей\n" -q cut.txt)
+
+# A part with no machine-2 time is left out of the schedule, but the explanation counts all
+# parts too: part 3's 9 units on machine 1 make 14 the best of all four.
+file(WRITE ${SCRATCH}/left-out.txt "3 0 9 2\n5 0 0 6\n")
+execute_process(COMMAND ${REPORT} --explain --json left-out.txt WORKING_DIRECTORY ${SCRATCH} OUTPUT_VARIABLE json)
+if(NOT json MATCHES "\"leftOut\":\\[3\\],.*\"lowerBound\":11,\"best\":{\"makespan\":13,\"orders\":3,.*,\"programOrderIsBest\":true},\"allParts\":{\"lowerBound\":14,\"best\":{\"makespan\":14,\"orders\":8,\"first\":\\[\\[1,2,4,3\\],")
+  message(FATAL_ERROR "lumivor-report --explain --json of a part left out: ${json}")
+endif()
