@@ -27,3 +27,11 @@ void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& show
     }
   }
 }
+
+const TBitmap& TScaledPicture::Shown(const TBitmap& picture, int scale, int width, int height, TColor edge) {
+  if (scale == 1) return picture;
+  blocks_.SetWidth(width);
+  blocks_.SetHeight(height);
+  ScalePicture(picture, scale, edge, blocks_);
+  return blocks_;
+}

@@ -16,3 +16,15 @@ int WholePictureScale(double scale);
 // from the top-left corner. The columns and rows that no whole block covers, at the right
 // and bottom edges, are painted in `edge`.
 void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& shown);
+
+// What a window or a file of `width` × `height` device pixels shows of a picture drawn at
+// that size over `scale`: the picture itself at scale 1, otherwise its blocks (as
+// ScalePicture fills them), kept here until the next call. Their memory only grows, as the
+// window is redrawn at one size after another.
+class TScaledPicture {
+ public:
+  const TBitmap& Shown(const TBitmap& picture, int scale, int width, int height, TColor edge);
+
+ private:
+  TBitmap blocks_{0, 0};
+};

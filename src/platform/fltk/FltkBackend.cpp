@@ -176,16 +176,13 @@ class FormWindow : public Fl_Window {
   const TBitmap* ShownBitmap() {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
-    if (picture == nullptr || scale_ == 1) return picture;
-    blocks_.SetWidth(w());
-    blocks_.SetHeight(h());
-    ScalePicture(*picture, scale_, image->BlockEdgeColor, blocks_);
-    return &blocks_;
+    if (picture == nullptr) return nullptr;
+    return &shown_.Shown(*picture, scale_, w(), h(), image->BlockEdgeColor);
   }
 
   TForm& form_;
   const int scale_;
-  TBitmap blocks_{0, 0};
+  TScaledPicture shown_;
   PendingDrop drop_;
 };
 
