@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-int WholePictureScale(double scale) {
-  return std::max(1, static_cast<int>(std::lround(std::min(scale, double{MaxPictureScale}))));
-}
+namespace {
 
-void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& shown) {
+// Fills `shown`, at the size it has, with `picture` in blocks of `factor` × `factor` pixels
+// from the top-left corner; the columns and rows that no whole block covers, at the right
+// and bottom edges, in `edge`.
+void FillWithBlocks(const TBitmap& picture, int factor, TColor edge, TBitmap& shown) {
   const int width = shown.Width();
   const int blockColumns = std::min(picture.Width(), width / factor);
   const int blockRows = std::min(picture.Height(), shown.Height() / factor);
@@ -26,4 +27,18 @@ void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& show
       std::fill(pixel, row + width, edge);
     }
   }
+}
+
+}  // namespace
+
+int WholePictureScale(double scale) {
+  return std::max(1, static_cast<int>(std::lround(std::min(scale, double{MaxPictureScale}))));
+}
+
+const TBitmap& TScaledPicture::Shown(const TBitmap& picture, int scale, int width, int height, TColor edge) {
+  if (scale == 1) return picture;
+  blocks_.SetWidth(width);
+  blocks_.SetHeight(height);
+  FillWithBlocks(picture, scale, edge, blocks_);
+  return blocks_;
 }

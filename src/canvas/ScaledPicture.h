@@ -12,7 +12,15 @@ constexpr int MaxPictureScale = 8;
 // from 1 to MaxPictureScale. A scale of 1.5 shows blocks of 2, one of 1.25 none.
 int WholePictureScale(double scale);
 
-// Fills `shown`, at the size it has, with `picture` in blocks of `factor` × `factor` pixels
-// from the top-left corner. The columns and rows that no whole block covers, at the right
-// and bottom edges, are painted in `edge`.
-void ScalePicture(const TBitmap& picture, int factor, TColor edge, TBitmap& shown);
+// What a window or a file of `width` × `height` device pixels shows of a picture drawn at
+// that size over `scale`: the picture itself at scale 1, otherwise its blocks, every pixel a
+// `scale` × `scale` block from the top-left corner, the columns and rows that no whole block
+// covers (at the right and bottom edges) in `edge`. The blocks are kept here until the next
+// call; their memory only grows, as the window is redrawn at one size after another.
+class TScaledPicture {
+ public:
+  const TBitmap& Shown(const TBitmap& picture, int scale, int width, int height, TColor edge);
+
+ private:
+  TBitmap blocks_{0, 0};
+};

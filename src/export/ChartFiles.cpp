@@ -7,10 +7,8 @@
 bool WriteChartPng(const TChartView& view, const TScheduleRun& run, const std::string& path, std::string& error) {
   TBitmap picture(0, 0);
   DrawChartView(view, run, picture, nullptr);
-  if (view.Scale == 1) return WritePng(picture, path, error);
-  TBitmap blocks(view.Width, view.Height);
-  ScalePicture(picture, view.Scale, view.Colours.Background, blocks);
-  return WritePng(blocks, path, error);
+  TScaledPicture scaled;
+  return WritePng(scaled.Shown(picture, view.Scale, view.Width, view.Height, view.Colours.Background), path, error);
 }
 
 bool WriteChartSvg(const TChartView& view, const TScheduleRun& run, const std::string& path, std::string& error) {

@@ -105,19 +105,13 @@ EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
 EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast) {
   // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
   static TBitmap picture(0, 0);
-  static TBitmap blocks(0, 0);
+  static TScaledPicture scaled;
   const TChartView view{width, height, scale, ChartColoursFor(highContrast != 0)};
   DrawChartView(view, shown, picture, nullptr);
-  const TBitmap* shownPicture = &picture;
-  if (scale > 1) {
-    blocks.SetWidth(width);
-    blocks.SetHeight(height);
-    ScalePicture(picture, scale, view.Colours.Background, blocks);
-    shownPicture = &blocks;
-  }
+  const TBitmap& shownPicture = scaled.Shown(picture, scale, width, height, view.Colours.Background);
   rgba.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
-    const uint32_t rgb = shownPicture->Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
+    const uint32_t rgb = shownPicture.Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
     rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
   }
   return rgba.data();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Bitmap.h"
@@ -18,38 +21,69 @@ void FillDistinct(TBitmap& picture) {
   }
 }
 
-struct ScaleCase {
-  int pictureWidth, pictureHeight, factor, shownWidth, shownHeight;
-};
-
-TEST(ScaledPicture, EveryPixelBecomesABlockAndWhatNoWholeBlockCoversIsEdge) {
-  // clang-format off
-  const std::vector<ScaleCase> cases = {
-      {3, 2, 1, 3, 2},      // the picture as it is
-      {3, 2, 2, 6, 4},      // exactly covered
-      {3, 2, 2, 7, 5},      // one odd column and row
-      {3, 2, 3, 11, 8},     // two odd columns and rows
-      {4, 4, 2, 5, 3},      // the picture larger than what is shown
-      {0, 0, 2, 1, 1},      // nothing to show but the edge
-      {2, 2, 8, 16, 16},    // the largest factor
-  };
-  // clang-format on
-  for (const ScaleCase& c : cases) {
-    TBitmap picture(c.pictureWidth, c.pictureHeight);
-    FillDistinct(picture);
-    TBitmap shown(c.shownWidth, c.shownHeight);
-    ScalePicture(picture, c.factor, Edge, shown);
-    const int blockColumns = std::min(c.pictureWidth, c.shownWidth / c.factor);
-    const int blockRows = std::min(c.pictureHeight, c.shownHeight / c.factor);
-    for (int y = 0; y < c.shownHeight; ++y) {
-      for (int x = 0; x < c.shownWidth; ++x) {
-        const bool inBlock = x / c.factor < blockColumns && y / c.factor < blockRows;
-        const uint32_t expected = inBlock ? picture.Pixels()[y / c.factor * c.pictureWidth + x / c.factor] : Edge;
-        ASSERT_EQ(shown.Pixels()[y * c.shownWidth + x], expected)
-            << "factor " << c.factor << ", shown " << c.shownWidth << "x" << c.shownHeight << ", at " << x << "," << y;
-      }
+// `shown` is `width` × `height` with every pixel of `picture` a block of `factor` × `factor`
+// from the top-left corner, and the edge wherever no whole block lies.
+void ExpectBlocks(const TBitmap& shown, const TBitmap& picture, int factor, int width, int height) {
+  ASSERT_EQ(shown.Width(), width);
+  ASSERT_EQ(shown.Height(), height);
+  const int blockColumns = std::min(picture.Width(), width / factor);
+  const int blockRows = std::min(picture.Height(), height / factor);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool inBlock = x / factor < blockColumns && y / factor < blockRows;
+      const uint32_t expected = inBlock ? picture.Pixels()[y / factor * picture.Width() + x / factor] : Edge;
+      ASSERT_EQ(shown.Pixels()[y * width + x], expected)
+          << "factor " << factor << ", shown " << width << "x" << height << ", at " << x << "," << y;
     }
   }
+}
+
+struct ScaleCase {
+  const char* name;
+  int pictureWidth, pictureHeight, factor, shownWidth, shownHeight;
+};
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const ScaleCase ScaleCases[] = {
+    {"ThePictureAsItIs",          3, 2, 1, 3, 2},
+    {"ExactlyCovered",            3, 2, 2, 6, 4},
+    {"OneOddColumnAndRow",        3, 2, 2, 7, 5},
+    {"TwoOddColumnsAndRows",      3, 2, 3, 11, 8},
+    {"ThePictureLargerThanShown", 4, 4, 2, 5, 3},
+    {"NothingToShowButTheEdge",   0, 0, 2, 1, 1},
+    {"TheLargestFactor",          2, 2, 8, 16, 16},
+};
+// clang-format on
+
+class ScaledPictureShown : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaledPictureShown, IsThePictureAtScaleOneAndOtherwiseEveryPixelABlockAndTheRestEdge) {
+  const ScaleCase& c = GetParam();
+  TBitmap picture(c.pictureWidth, c.pictureHeight);
+  FillDistinct(picture);
+  TScaledPicture scaled;
+  const TBitmap& shown = scaled.Shown(picture, c.factor, c.shownWidth, c.shownHeight, Edge);
+  if (c.factor == 1) {
+    EXPECT_EQ(&shown, &picture);
+  } else {
+    ExpectBlocks(shown, picture, c.factor, c.shownWidth, c.shownHeight);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScaledPictureShown, testing::ValuesIn(ScaleCases),
+                         [](const testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+
+// A window redrawn at one size after another: each call shows its own size and scale, with
+// nothing left of the blocks before, and scale 1 in between shows the picture itself.
+TEST(ScaledPicture, OneObjectShowsEachCallAtItsOwnSizeWhetherItGrowsOrShrinks) {
+  TBitmap picture(4, 3);
+  FillDistinct(picture);
+  TScaledPicture scaled;
+  ExpectBlocks(scaled.Shown(picture, 3, 14, 11, Edge), picture, 3, 14, 11);
+  ExpectBlocks(scaled.Shown(picture, 2, 7, 5, Edge), picture, 2, 7, 5);
+  EXPECT_EQ(&scaled.Shown(picture, 1, 7, 5, Edge), &picture);
+  ExpectBlocks(scaled.Shown(picture, 2, 9, 8, Edge), picture, 2, 9, 8);
 }
 
 TEST(ScaledPicture, AScreensScaleRoundsToAWholeFactorFromOneToEight) {

@@ -61,8 +61,8 @@ class ChartSvgRectangles : public testing::Test {
     canvas.Pen.Color = clWhite;
     canvas.Font.Color = clFuchsia;
     drawing(canvas);
-    TBitmap shown(width, height);
-    ScalePicture(picture, scale, clBlack, shown);
+    TScaledPicture scaled;
+    const TBitmap& shown = scaled.Shown(picture, scale, width, height, clBlack);
     svg_ = svg.Document();
     EXPECT_EQ(PaintedRectangles(svg_, width, height), PixelsOf(shown)) << svg_;
   }

@@ -31,8 +31,6 @@
 
 namespace {
 
-void IgnoreWarning(const char*, ...) {}
-
 // FLTK's last word, such as "Can't open display: :5", said as the program's own, as FLTK's
 // own handler would say it: on standard error, ending the program with status 1.
 [[noreturn]] void EndWithProgramName(const char* format, ...) {
@@ -43,19 +41,6 @@ void IgnoreWarning(const char*, ...) {}
   std::fputc('\n', stderr);
   va_end(arguments);
   std::exit(1);
-}
-
-// The program takes no typed text, but FLTK 1.3 opens an X input method with the display, and
-// in a UTF-8 locale Xlib's own reads the locale's whole compose table, a third of the start.
-// FLTK reads XMODIFIERS as it opens the display: no input method server runs under this name,
-// so the opening of one fails at once. Keys still arrive as key symbols (Enter, Escape).
-void OpenDisplayWithoutInputMethod() {
-  setenv("XMODIFIERS", "@im=lumivor-takes-no-text", 1);
-  const auto warning = Fl::warning;
-  Fl::warning = IgnoreWarning;  // FLTK's word that no input method opened, which is the point
-  Fl::fatal = EndWithProgramName;
-  fl_open_display();
-  Fl::warning = warning;
 }
 
 // The bitmap's 0x00RRGGBB pixels go to the server as they are when the visual stores them so.
@@ -191,21 +176,21 @@ class FormWindow : public Fl_Window {
   const TBitmap* ShownBitmap() {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
-    if (picture == nullptr || scale_ == 1) return picture;
-    blocks_.SetWidth(w());
-    blocks_.SetHeight(h());
-    ScalePicture(*picture, scale_, image->BlockEdgeColor, blocks_);
-    return &blocks_;
+    if (picture == nullptr) return nullptr;
+    return &shown_.Shown(*picture, scale_, w(), h(), image->BlockEdgeColor);
   }
 
   TForm& form_;
   const int scale_;
-  TBitmap blocks_{0, 0};
+  TScaledPicture shown_;
   PendingDrop drop_;
 };
 
+// FLTK opens the X input method that the user's XMODIFIERS names along with the display; the
+// file dialogs and the programs started from the window see the user's choice as it was.
 FltkBackend::FltkBackend() {
-  OpenDisplayWithoutInputMethod();
+  Fl::fatal = EndWithProgramName;
+  fl_open_display();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
 }

@@ -1,15 +1,9 @@
 #include "platform/win32/PicturePainter.h"
 
-#include "canvas/ScaledPicture.h"
 #include "platform/UncoveredStrips.h"
 
 void PicturePainter::Paint(HDC dc, const RECT& client, const TBitmap* picture, int scale, TColor edge) {
-  if (picture != nullptr && scale > 1) {
-    blocks_.SetWidth(client.right);
-    blocks_.SetHeight(client.bottom);
-    ScalePicture(*picture, scale, edge, blocks_);
-    picture = &blocks_;
-  }
+  if (picture != nullptr) picture = &shown_.Shown(*picture, scale, client.right, client.bottom, edge);
   const int width = picture != nullptr ? picture->Width() : 0;
   const int height = picture != nullptr ? picture->Height() : 0;
   if (width > 0 && height > 0) {

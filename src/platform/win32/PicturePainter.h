@@ -8,6 +8,7 @@
 
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
+#include "canvas/ScaledPicture.h"
 
 class PicturePainter {
  public:
@@ -15,5 +16,5 @@ class PicturePainter {
   void Paint(HDC dc, const RECT& client, const TBitmap* picture, int scale, TColor edge);
 
  private:
-  TBitmap blocks_{0, 0};  // the picture in blocks at the client area's size, kept for the next paint
+  TScaledPicture shown_;  // the picture in blocks at the client area's size, kept for the next paint
 };

@@ -145,8 +145,8 @@ TEST(Win32Backend, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedBoundsAndShowsThe
     const TBitmap* chart = Form1->Image1->Picture();
     ASSERT_NE(chart, nullptr);
     ASSERT_EQ(chart->Width(), c.formWidth) << c.dpi;
-    TBitmap expected(c.clientWidth, c.clientHeight);
-    ScalePicture(*chart, c.scale, clGray, expected);
+    TScaledPicture scaled;
+    const TBitmap& expected = scaled.Shown(*chart, c.scale, c.clientWidth, c.clientHeight, clGray);
     const std::vector<uint32_t> pixels = ClientPixels(window, c.clientWidth, c.clientHeight);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.Pixels())) << c.dpi;
   }
