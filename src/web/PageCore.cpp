@@ -1,9 +1,9 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
 // chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
-// explain it and check an order. Between two calls the core keeps the run of those data, so
-// that a redraw needs no reading. Texts come in through buffers handed out
-// here, of the length the page asks for; strings go out as UTF-8, valid until the next call;
-// languages are numbered as TLanguage (0 Russian, 1 English).
+// explain it, check an order, and give the page's texts. Between two calls the core keeps the
+// run of those data, so that a redraw needs no reading. Texts come in through buffers handed
+// out here, of the length the page asks for; strings go out as UTF-8, valid until the next
+// call; languages are numbered as TLanguage (0 Russian, 1 English).
 
 #include <emscripten/emscripten.h>
 
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "PageTexts.h"
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
 #include "analysis/OrderParsing.h"
@@ -135,9 +136,15 @@ EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
   return answer.c_str();
 }
 
-// {"order":[…],"makespan":N}: machine 1's order and the makespan, for the chart's text alternative.
-EMSCRIPTEN_KEEPALIVE const char* PageScheduleSummary() {
-  answer = ScheduleSummaryJson(shown);
+// The page's texts by name, as NamedTextsJson writes them.
+EMSCRIPTEN_KEEPALIVE const char* PageTextsJson(int language) {
+  answer = NamedTextsJson(LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The chart's text alternative.
+EMSCRIPTEN_KEEPALIVE const char* PageChartDescription(int language) {
+  answer = ChartDescription(shown, LanguageNumbered(language));
   return answer.c_str();
 }
 

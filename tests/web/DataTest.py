@@ -1,6 +1,7 @@
 """The data box: files opened and dropped are read as their bytes and shown decoded from
 Windows-1251, typed text is encoded to it, "Save…" gives back the bytes last read, and a bad
-file shows the modal box while the last good chart stays."""
+file shows the modal box while the last good chart stays; the page's texts in either
+language."""
 
 import PageSession
 
@@ -49,17 +50,44 @@ class Data(PageSession.PageTest):
         self.Element('data-error-ok').click()
         self.WaitFor(lambda: not dialog.get_property('open'))
 
+    def Texts(self):
+        """The text of every element the page words, by id."""
+        return self.driver.execute_script('''
+            const texts = {};
+            for (const element of document.querySelectorAll('[data-text]')) texts[element.id] = element.textContent;
+            return texts;''')
+
+    def test_every_text_of_the_page_is_worded_in_each_language(self):
+        russian = self.Texts()
+        self.assertEqual(russian['heading'], 'Минимизация времени обработки - алгоритм 1')
+        self.Element('lang').click()
+        self.WaitFor(lambda: self.driver.execute_script('return document.documentElement.lang') == 'en')
+        english = self.Texts()
+        self.assertEqual(english['heading'], 'Minimising the processing time - algorithm 1')
+        self.assertEqual(english['lang'], 'Русский')
+        self.assertEqual(self.Element('lang').get_attribute('lang'), 'ru')
+        for element, text in russian.items():
+            with self.subTest(element=element):
+                self.assertNotEqual(text, '')
+                self.assertNotEqual(english[element], text)
+
     def test_english_page_translates_beside_the_programs_texts(self):
         self.Element('lang').click()
         self.WaitFor(lambda: self.driver.execute_script('return document.documentElement.lang') == 'en')
-        self.assertEqual(self.Element('heading').text, 'Minimising the processing time - algorithm 1')
-        self.assertEqual(self.Element('lang').text, 'Русский')
         self.SetData('1 2 3 4 5 6 7 8 9 10\n1\n')
         message = self.Element('data-message')
         self.WaitFor(lambda: 'Слишком много деталей (Too many parts)' in message.text)
         self.assertIn('Ошибка в исходных данных (Error in the source data)', message.text)
+        self.DropFile(self.WriteData('negative.txt', b'5 -3\n2 6\n'))
+        dialog = self.Element('data-error')
+        self.WaitFor(lambda: dialog.get_property('open'))
+        self.assertEqual(self.Element('data-error-caption').text, 'Ошибка в исходных данных (Error in the source data)')
+        self.assertEqual(self.Element('data-error-text').text, 'Отрицательное время обработки (Negative processing time)')
+        self.Element('data-error-ok').click()
+        self.WaitFor(lambda: not dialog.get_property('open'))
         self.Element('lang').click()
-        self.WaitFor(lambda: 'Too many parts' not in message.text)
+        self.WaitFor(lambda: 'Negative processing time' not in message.text)
+        self.assertEqual(message.text, 'Ошибка в исходных данных\nОтрицательное время обработки')
         self.assertEqual(self.Element('heading').text, 'Минимизация времени обработки - алгоритм 1')
 
 

@@ -9,10 +9,10 @@ class DataBox {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
     this.dialog = document.getElementById('data-error');
-    this.onRead = onRead;  // (bytes) => '' or the message; throws a CoreFault on a fault of the core
-    this.texts = PageTexts.ru;
-    this.failure = '';  // the program's message for the data last given, or ''
-    this.refusal = '';  // or the name of the page's own text that says why it read none
+    this.onRead = onRead;           // (bytes) => '' or the message; throws a CoreFault on a fault of the core
+    this.texts = {};                // the page's, from the core
+    this.failure = '';              // the program's message for the data last given, or ''
+    this.refusal = '';              // or the name of the page's own text that says why it read none
     this.bytes = new Uint8Array();  // those last read, which "Save…" writes
     this.box.addEventListener('input', () => this.readTyped());
     const open = document.getElementById('open');
@@ -100,9 +100,9 @@ class DataBox {
   // refusal is the page's own text, in the page's language.
   fillFailure(caption, text) {
     const translated = (russian) => this.texts.translations[russian];
-    caption.textContent = SourceDataCaption;
+    caption.textContent = this.texts.dataCaption;
     text.textContent = this.refusal === '' ? this.failure : this.texts[this.refusal];
-    for (const [element, russian] of [[caption, SourceDataCaption], [text, this.failure]]) {
+    for (const [element, russian] of [[caption, this.texts.dataCaption], [text, this.failure]]) {
       if (!translated(russian)) continue;
       const translation = document.createElement('span');
       translation.className = 'translation';
@@ -127,5 +127,3 @@ class DataBox {
     if (!this.dialog.open) this.dialog.showModal();
   }
 }
-
-const SourceDataCaption = 'Ошибка в исходных данных';

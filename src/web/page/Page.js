@@ -1,6 +1,17 @@
 // The page put together: the core started, the sample read and drawn, the buttons and the
 // switches of language and contrast. After a fault of the core, in whatever handler it came,
 // everything is drawn anew from the new core.
+
+// The language of the page at first: Russian where the browser prefers it, else English.
+function FirstPageLanguage() {
+  return (navigator.language || '').toLowerCase().startsWith('ru') ? 'ru' : 'en';
+}
+
+// The language the switch offers.
+function OtherLanguage(language) {
+  return language === 'ru' ? 'en' : 'ru';
+}
+
 LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
@@ -9,21 +20,23 @@ LumivorCore().then((module) => {
     const failure = core.read(bytes);
     if (failure === '') {
       chart.draw();
-      chart.describe(PageTexts[language]);
+      chart.describe(language);
       explanation.explainLater();
     }
     return failure;
   });
   let language = FirstPageLanguage();
+  let texts = {};
 
+  // The texts come from the core, which a new start of it gives again.
   const setLanguage = (chosen) => {
     language = chosen;
-    const texts = PageTexts[language];
+    texts = core.texts(language);
     document.documentElement.lang = language;
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
-    document.getElementById('lang').lang = texts.langCode;
-    chart.describe(texts);
-    explanation.setLanguage(language);
+    document.getElementById('lang').lang = OtherLanguage(language);
+    chart.describe(language);
+    explanation.setLanguage(language, texts);
     data.setLanguage(texts);
   };
 
@@ -33,7 +46,7 @@ LumivorCore().then((module) => {
     explanation.explainLater(0);
   };
 
-  document.getElementById('lang').addEventListener('click', () => setLanguage(language === 'ru' ? 'en' : 'ru'));
+  document.getElementById('lang').addEventListener('click', () => setLanguage(OtherLanguage(language)));
   document.getElementById('contrast').addEventListener('click', (event) => {
     chart.highContrast = !chart.highContrast;
     event.currentTarget.setAttribute('aria-pressed', String(chart.highContrast));
@@ -45,8 +58,8 @@ LumivorCore().then((module) => {
   const copy = document.getElementById('copy');
   copy.addEventListener('click', async () => {
     await CopySchedule(core.tsv(language));
-    copy.textContent = PageTexts[language].copied;
-    setTimeout(() => (copy.textContent = PageTexts[language].copy), 1500);
+    copy.textContent = texts.copied;
+    setTimeout(() => (copy.textContent = texts.copy), 1500);
   });
 
   setLanguage(language);
