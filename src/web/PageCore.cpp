@@ -1,7 +1,7 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
-// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
-// explain it, check an order, and give the page's texts. Between two calls the core keeps the
-// run of those data, so that a redraw needs no reading. Texts come in through buffers handed
+// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV
+// and HTML, explain it, check an order, and give the page's texts. Between two calls the core
+// keeps the run of those data, so that a redraw needs no reading. Texts come in through buffers handed
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
 // call; languages are numbered as TLanguage (0 Russian, 1 English).
 
@@ -133,6 +133,12 @@ EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, 
 // The schedule as lumivor-report --tsv prints it.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
   answer = ScheduleTsv(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The same table in HTML, which word processors paste.
+EMSCRIPTEN_KEEPALIVE const char* PageScheduleHtml(int language) {
+  answer = ScheduleHtml(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
   return answer.c_str();
 }
 

@@ -89,6 +89,10 @@ class PageCore {
     return this.text('PageScheduleTsv', PageCore.languageNumber(language));
   }
 
+  scheduleHtml(language) {
+    return this.text('PageScheduleHtml', PageCore.languageNumber(language));
+  }
+
   // The page's texts by name, from the core's table of texts: those of the elements with
   // data-text, the messages, the caption of bad data and the translations beside the
   // program's Russian box texts.

@@ -57,7 +57,7 @@ LumivorCore().then((module) => {
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
   const copy = document.getElementById('copy');
   copy.addEventListener('click', async () => {
-    await CopySchedule(core.tsv(language));
+    await CopySchedule(core, language);
     copy.textContent = texts.copied;
     setTimeout(() => (copy.textContent = texts.copy), 1500);
   });
