@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "export/Json.h"
+#include "export/MarkupText.h"
+#include "export/NoteTexts.h"
 #include "export/Texts.h"
 #include "export/TimeText.h"
 #include "input/SourceMessages.h"
@@ -14,7 +16,8 @@ struct TNamedText {
   TTextId Id;
 };
 
-// Open and Copy are the menu's commands, by the menu's names.
+// Open and Copy are the menu's commands by the menu's names; the list of notes is named as the
+// explanation's section of them.
 constexpr TNamedText NamedTexts[] = {
     {"heading", TTextId::PageHeading},
     {"lang", TTextId::PageOtherLanguage},
@@ -25,6 +28,7 @@ constexpr TNamedText NamedTexts[] = {
     {"copy", TTextId::MenuCopy},
     {"copied", TTextId::PageCopied},
     {"dropHint", TTextId::PageDropHint},
+    {"notes", TTextId::NotesHeading},
     {"dataTooLarge", TTextId::PageDataTooLarge},
     {"coreFault", TTextId::PageCoreFault},
     {"explanationHeading", TTextId::PageExplanationHeading},
@@ -86,4 +90,12 @@ std::string ChartDescription(const TScheduleRun& run, TLanguage language) {
     order += (order.empty() ? "" : ", ") + run.Jobs[operation.part].Label;
   }
   return TextWith<TTextId::PageChartOrder>(language, order, TimeText(run.Makespan, run.Decimals));
+}
+
+std::string NoteListItems(const TReadingNotes& notes, TLanguage language) {
+  const auto item = [](const std::string& text) { return "<li>" + EscapedMarkup(text) + "</li>"; };
+  std::string html;
+  for (const TReadingNote& note : notes.Listed) html += item(NoteLine(note, language));
+  if (notes.Unlisted > 0) html += item(MoreNotesLine(notes.Unlisted, language));
+  return html;
 }

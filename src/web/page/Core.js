@@ -94,14 +94,19 @@ class PageCore {
   }
 
   // The page's texts by name, from the core's table of texts: those of the elements with
-  // data-text, the messages, the caption of bad data and the translations beside the
-  // program's Russian box texts.
+  // data-text and data-label, the messages, the caption of bad data and the translations
+  // beside the program's Russian box texts.
   texts(language) {
     return JSON.parse(this.text('PageTextsJson', PageCore.languageNumber(language)));
   }
 
   chartDescription(language) {
     return this.text('PageChartDescription', PageCore.languageNumber(language));
+  }
+
+  // The notes of the bytes read last, as <li> elements.
+  notesHtml(language) {
+    return this.text('PageNotesHtml', PageCore.languageNumber(language));
   }
 
   // Tries every order of the parts the first time it is asked for the data: up to 362,880.

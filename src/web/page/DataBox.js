@@ -3,13 +3,17 @@
 // a file opened or dropped is read as its own bytes, exactly as the desktop reads it, and
 // shown in the box decoded. Bad data show the box's message beside the text while typing,
 // and a modal box for a file; the last good chart stays. A text or file beyond the largest
-// the page reads is refused the same way, with the page's own message.
+// the page reads is refused the same way, with the page's own message. Under the box, the
+// notes of the data last read, clean or not, as the core words them.
 class DataBox {
-  constructor(onRead) {
+  constructor(core, onClean) {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
+    this.notes = document.getElementById('notes');
     this.dialog = document.getElementById('data-error');
-    this.onRead = onRead;           // (bytes) => '' or the message; throws a CoreFault on a fault of the core
+    this.core = core;
+    this.onClean = onClean;  // draws the chart of data that read cleanly; throws a CoreFault on a fault of the core
+    this.language = 'ru';
     this.texts = {};                // the page's, from the core
     this.failure = '';              // the program's message for the data last given, or ''
     this.refusal = '';              // or the name of the page's own text that says why it read none
@@ -52,13 +56,15 @@ class DataBox {
   read(bytes) {
     this.bytes = bytes;
     try {
-      this.failure = this.onRead(bytes);
+      this.failure = this.core.read(bytes);
+      if (this.failure === '') this.onClean();
+      this.refusal = '';
+      this.showNotes();
     } catch (error) {
       if (!(error instanceof CoreFault)) throw error;
       this.refuse('coreFault');
       return false;
     }
-    this.refusal = '';
     this.showMessage();
     return this.failure === '';
   }
@@ -68,6 +74,7 @@ class DataBox {
     this.failure = '';
     this.refusal = reason;
     this.showMessage();
+    this.showNotes();
   }
 
   // A file dropped anywhere on the page.
@@ -90,9 +97,11 @@ class DataBox {
     });
   }
 
-  setLanguage(texts) {
+  setLanguage(language, texts) {
+    this.language = language;
     this.texts = texts;
     this.showMessage();
+    this.showNotes();
     if (this.dialog.open) this.showDialog();
   }
 
@@ -120,6 +129,11 @@ class DataBox {
     const text = document.createElement('p');
     this.fillFailure(caption, text);
     this.message.append(caption, text);
+  }
+
+  // Data the page refused it did not read, and noted nothing of.
+  showNotes() {
+    this.notes.innerHTML = this.refusal === '' ? this.core.notesHtml(this.language) : '';
   }
 
   showDialog() {

@@ -16,14 +16,10 @@ LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
-  const data = new DataBox((bytes) => {
-    const failure = core.read(bytes);
-    if (failure === '') {
-      chart.draw();
-      chart.describe(language);
-      explanation.explainLater();
-    }
-    return failure;
+  const data = new DataBox(core, () => {
+    chart.draw();
+    chart.describe(language);
+    explanation.explainLater();
   });
   let language = FirstPageLanguage();
   let texts = {};
@@ -34,10 +30,13 @@ LumivorCore().then((module) => {
     texts = core.texts(language);
     document.documentElement.lang = language;
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
+    for (const element of document.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', texts[element.dataset.label]);
+    }
     document.getElementById('lang').lang = OtherLanguage(language);
     chart.describe(language);
     explanation.setLanguage(language, texts);
-    data.setLanguage(texts);
+    data.setLanguage(language, texts);
   };
 
   core.onStartedAgain = () => {
