@@ -162,9 +162,3 @@ std::string OrderCheckJson(const TScheduleRun& run, const TOrderCheck& check) {
          ",\"makespan\":" + time(check.schedule.length) + ",\"idle\":" + IdleJson(check.schedule, time) +
          ",\"waiting\":" + WaitingJson(check.schedule, time) + ",\"best\":" + JsonBoolean(check.best) + "}";
 }
-
-std::string ScheduleSummaryJson(const TScheduleRun& run) {
-  std::vector<int> order;
-  for (const TTimedOperation& operation : run.Lines[0]) order.push_back(operation.part);
-  return "{\"order\":" + PartNumbers(order) + ",\"makespan\":" + TTimes(run)(run.Makespan) + "}";
-}

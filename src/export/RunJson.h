@@ -1,7 +1,7 @@
 #pragma once
 // The run as JSON, for tools: the schedule in the shape of the data file's tables, the
-// explanation, the check of an order, the page's summary, and a failed reading. Parts and
-// machines are numbered from 1. Each is one object on one line, without a line end.
+// explanation, the check of an order, and a failed reading. Parts and machines are numbered
+// from 1. Each is one object on one line, without a line end.
 
 #include <string>
 
@@ -25,6 +25,3 @@ std::string ExplanationJson(const TScheduleRun& run, const TExplanation& explana
 
 // {"order":[…],"machines":[…],"makespan":N,"idle":[…],"waiting":[…],"best":true|false}
 std::string OrderCheckJson(const TScheduleRun& run, const TOrderCheck& check);
-
-// {"order":[…],"makespan":N}: machine 1's order and the makespan.
-std::string ScheduleSummaryJson(const TScheduleRun& run);

@@ -1,8 +1,8 @@
 #pragma once
-// The table of every text the writers and the window's menu produce for people: a row per
-// text, a column per language. A text that takes values holds the placeholders {1} … {n},
-// n the row's count, in every language: the compiler checks that each language's text
-// holds exactly those, and TextWith that each call gives n values.
+// The table of every text the writers, the window's menu and the page produce for people: a
+// row per text, a column per language. A text that takes values holds the placeholders
+// {1} … {n}, n the row's count, in every language: the compiler checks that each language's
+// text holds exactly those, and TextWith that each call gives n values.
 
 #include "export/Language.h"
 #include "export/TextIds.h"
@@ -139,5 +139,32 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::ChartNotSaved, 0, {"Диаграмма не сохранена", "The chart was not saved"}},
     {TTextId::AboutSummary, 0, {"Расписание Джонсона для двух станков в виде диаграммы Ганта.", "Johnson's schedule for two machines, drawn as a Gantt chart."}},
     {TTextId::AboutLicence, 0, {"Свободная программа под лицензией MIT.", "Free software under the MIT licence."}},
+    {TTextId::PageHeading, 0, {"Минимизация времени обработки - алгоритм 1", "Minimising the processing time - algorithm 1"}},
+    {TTextId::PageOtherLanguage, 0, {"English", "Русский"}},
+    {TTextId::PageHighContrast, 0, {"Высокий контраст", "High contrast"}},
+    {TTextId::PageDataLabel, 0, {"Исходные данные", "Source data"}},
+    {TTextId::PageSave, 0, {"Сохранить…", "Save…"}},
+    {TTextId::PageCopied, 0, {"Скопировано", "Copied"}},
+    {TTextId::PageDropHint, 0, {"Файл с данными можно перетащить на страницу.", "A data file may also be dropped on the page."}},
+    {TTextId::PageDataTooLarge, 0, {"Страница читает не больше 64 МиБ данных (67 108 864 знака), а эти больше; диаграмма осталась прежней.",
+     "The page reads at most 64 MiB of data (67,108,864 characters), and these are more; the chart stays as it was."}},
+    {TTextId::PageCoreFault, 0, {"На этих данных страница дала сбой и начала работу заново с последними верными данными.",
+     "The page failed on these data and has started again with the last good data."}},
+    {TTextId::PageExplanationHeading, 0, {"Как найдено расписание", "How the schedule was found"}},
+    {TTextId::PageCheckOrder, 0, {"Проверить порядок", "Check an order"}},
+    {TTextId::PageOrderHint, 0, {"номера деталей через запятую или пробел, например 2, 4, 3, 5, 1",
+     "part numbers separated by commas or spaces, such as 2, 4, 3, 5, 1"}},
+    {TTextId::PageOrderUnreadable, 0, {"Не понятно: нужны номера деталей через запятую или пробел.",
+     "Not understood: part numbers separated by commas or spaces are needed."}},
+    {TTextId::PageOrderTooLong, 0, {"Порядок длиннее 10 000 знаков страница не проверяет.", "The page checks no order longer than 10,000 characters."}},
+    {TTextId::PageChartOrder, 2, {"Диаграмма Ганта: порядок деталей {1}, общее время обработки {2}", "Gantt chart: parts in the order {1}, makespan {2}"}},
+    {TTextId::PageChartEmpty, 0, {"Диаграмма Ганта: ни одна деталь не запланирована", "Gantt chart: no part is scheduled"}},
+    // The program's box texts as they stand in Russian, and their translations.
+    {TTextId::PageSourceDataCaption, 0, {"Ошибка в исходных данных", "Error in the source data"}},
+    {TTextId::PageFileNotFound, 0, {"Файл с исходными данными не найден", "The source data file was not found"}},
+    {TTextId::PageTooManyParts, 0, {"Слишком много деталей", "Too many parts"}},
+    {TTextId::PageTooManyMachines, 0, {"Слишком много станков", "Too many machines"}},
+    {TTextId::PageNegativeTime, 0, {"Отрицательное время обработки", "Negative processing time"}},
+    {TTextId::PageTooLargeTime, 0, {"Слишком большое время обработки", "Processing time too large"}},
 };
 // clang-format on

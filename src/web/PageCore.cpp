@@ -1,9 +1,10 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
-// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV,
-// explain it and check an order. Between two calls the core keeps the run of those data, so
-// that a redraw needs no reading. Texts come in through buffers handed out
-// here, of the length the page asks for; strings go out as UTF-8, valid until the next call;
-// languages are numbered as TLanguage (0 Russian, 1 English).
+// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV
+// and HTML, explain it, check an order, and give the page's texts and the reading's notes.
+// Between two calls the core keeps the run of those data, so that a redraw needs no reading,
+// and the notes of the bytes read last, clean or not. Texts come in through buffers handed
+// out here, of the length the page asks for; strings go out as UTF-8, valid until the next
+// call; languages are numbered as TLanguage (0 Russian, 1 English).
 
 #include <emscripten/emscripten.h>
 
@@ -11,9 +12,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "PageTexts.h"
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
 #include "analysis/OrderParsing.h"
@@ -34,6 +35,7 @@
 namespace {
 
 std::string given;                        // the bytes the page wrote last
+TReadingNotes noted;                      // of those bytes, read cleanly or not
 std::string typedOrder;                   // the order field's text, as UTF-8
 TScheduleRun shown;                       // the chart's: of the last data that read cleanly
 std::optional<TExplanation> explanation;  // of `shown`, once asked for
@@ -89,12 +91,12 @@ EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
 EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
   // The bytes are read as the desktop reads a file with them, the tables as at a fresh start.
   PrepareTablesForReload();
-  TReadingNotes notes;
+  noted = {};
   std::FILE* file = fmemopen(given.data(), given.size(), "rb");
-  const char* failure = LoadSourceStream(file, &notes);
+  const char* failure = LoadSourceStream(file, &noted);
   std::fclose(file);
   if (failure != nullptr) return failure;
-  shown = BuildScheduleRun(std::move(notes));
+  shown = BuildScheduleRun(noted);
   explanation.reset();
   return "";
 }
@@ -129,9 +131,27 @@ EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
   return answer.c_str();
 }
 
-// {"order":[…],"makespan":N}: machine 1's order and the makespan, for the chart's text alternative.
-EMSCRIPTEN_KEEPALIVE const char* PageScheduleSummary() {
-  answer = ScheduleSummaryJson(shown);
+// The same table in HTML, which word processors paste.
+EMSCRIPTEN_KEEPALIVE const char* PageScheduleHtml(int language) {
+  answer = ScheduleHtml(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The page's texts by name, as NamedTextsJson writes them.
+EMSCRIPTEN_KEEPALIVE const char* PageTextsJson(int language) {
+  answer = NamedTextsJson(LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The chart's text alternative.
+EMSCRIPTEN_KEEPALIVE const char* PageChartDescription(int language) {
+  answer = ChartDescription(shown, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The notes of the bytes read last as list items; "" without a note.
+EMSCRIPTEN_KEEPALIVE const char* PageNotesHtml(int language) {
+  answer = NoteListItems(noted, LanguageNumbered(language));
   return answer.c_str();
 }
 

@@ -1,9 +1,12 @@
 """The page's chart against lumivor-report --png: at its first size, resized, on a dense
-screen, and redrawn as the data change; bad data keep the last good chart."""
+screen, and redrawn as the data change; bad data keep the last good chart. Its text
+alternative names the parts' order and the makespan."""
 
 import PageSession
 
 TYPED = '3 5 2 7 4\n6 2 4 3 1\n'
+# The only part's machine-2 time is 0 and its machine-1 time longer: no machine takes it.
+NOTHING_SCHEDULED = '5\n0\n'
 
 
 class ChartAtScaleOne(PageSession.PageTest):
@@ -32,6 +35,21 @@ class ChartAtScaleOne(PageSession.PageTest):
         self.AssertCanvasEqualsReport(PageSession.SAMPLE)
         self.SetData(TYPED)
         self.WaitFor(lambda: message.text == '')
+
+    def test_text_alternative_names_the_order_and_the_makespan_in_the_pages_language(self):
+        chart = self.Element('chart')
+        cases = [('ru', PageSession.SAMPLE.read_text(),
+                  'Диаграмма Ганта: порядок деталей 2, 4, 3, 5, 1, общее время обработки 26'),
+                 ('ru', TYPED, 'Диаграмма Ганта: порядок деталей 3, 1, 4, 2, 5, общее время обработки 22'),
+                 ('ru', NOTHING_SCHEDULED, 'Диаграмма Ганта: ни одна деталь не запланирована'),
+                 ('en', NOTHING_SCHEDULED, 'Gantt chart: no part is scheduled'),
+                 ('en', TYPED, 'Gantt chart: parts in the order 3, 1, 4, 2, 5, makespan 22')]
+        for language, text, label in cases:
+            with self.subTest(language=language, label=label):
+                if self.driver.execute_script('return document.documentElement.lang') != language:
+                    self.Element('lang').click()
+                self.SetData(text)
+                self.WaitFor(lambda: chart.get_attribute('aria-label') == label)
 
     def test_high_contrast_draws_as_the_report_does(self):
         redraws = self.Redraws()

@@ -8,6 +8,8 @@ import PageSession
 from selenium.webdriver.common.by import By
 
 NINE_PARTS = PageSession.SOURCE / 'bench' / 'nine-parts.txt'
+# Part 3's machine-2 time is 0 and its machine-1 time longer: the schedule leaves it out.
+LEFT_OUT = '3 0 9 2\n5 0 0 6\n'
 
 
 class Explanation(PageSession.PageTest):
@@ -40,6 +42,30 @@ class Explanation(PageSession.PageTest):
         self.assertIn('Lower bound max(ΣA + min B, ΣB + min A): 26', explanation.text)
         self.assertEqual(self.Element('chart').get_attribute('aria-label'),
                          'Gantt chart: parts in the order 2, 4, 3, 5, 1, makespan 26')
+
+    def test_parts_left_out_and_the_figures_of_all_parts_are_explained(self):
+        self.Element('lang').click()
+        explanation = self.Element('explanation')
+        expected = self.ReportJson(self.WriteData('left-out.txt', LEFT_OUT.encode()), '--explain')['explanation']
+        self.SetData(LEFT_OUT)
+        self.WaitFor(lambda: self.Explained() == expected)
+        self.WaitFor(lambda: explanation.get_attribute('aria-busy') == 'false')
+        headings = [heading.text for heading in explanation.find_elements(By.CSS_SELECTOR, 'h3')]
+        self.assertIn('Parts left out', headings)
+        self.assertIn('All parts with data, each on both machines', headings)
+        sentences = [sentence.text for sentence in explanation.find_elements(By.CSS_SELECTOR, 'p')]
+        for sentence in ('Left out: part 3: its machine-2 time is 0 and its machine-1 time is longer, '
+                         'so neither machine takes it',
+                         "The program's schedule, its makespan, idle and waiting times count the scheduled parts "
+                         'only: 2, 4, 1.',
+                         'Makespan of the scheduled parts: 13',
+                         'Lower bound of the scheduled parts max(ΣA + min B, ΣB + min A): 11',
+                         'Orders of the scheduled parts tried: 6; the best makespan 13 is reached by 3 of them',
+                         'All parts together take 14 in their best order.',
+                         'Lower bound of all parts max(ΣA + min B, ΣB + min A): 14',
+                         'Orders of all parts tried: 24; the best makespan 14 is reached by 8 of them'):
+            with self.subTest(sentence=sentence):
+                self.assertIn(sentence, sentences)
 
     def test_typed_order_is_checked_as_the_report_checks_it(self):
         expected = self.ReportJson(PageSession.SAMPLE, '--order=1,2,3,4,5')['check']

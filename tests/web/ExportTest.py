@@ -1,5 +1,8 @@
 """The exports: "PNG" is the report's --png for the canvas's size and scale pixel for pixel,
-"SVG" its --svg byte for byte, "Copy" its --tsv on the clipboard with an HTML table beside."""
+"SVG" its --svg byte for byte, "Copy" its --tsv on the clipboard with an HTML table of the
+same cells beside, in the page's language."""
+
+import html.parser
 
 import PageSession
 
@@ -11,6 +14,32 @@ navigator.clipboard.read().then(async ([item]) => done({
   html: await (await item.getType('text/html')).text(),
 }), (error) => done({error: String(error)}));
 '''
+
+
+class TableCells(html.parser.HTMLParser):
+    """The cells of the HTML tables in a text, row by row, each as (tag, text)."""
+
+    def __init__(self, markup):
+        super().__init__()
+        self.rows = []
+        self.cell = None
+        self.feed(markup)
+        self.close()
+
+    def handle_starttag(self, tag, attributes):
+        if tag == 'tr':
+            self.rows.append([])
+        elif tag in ('th', 'td'):
+            self.cell = (tag, '')
+
+    def handle_endtag(self, tag):
+        if tag in ('th', 'td') and self.cell is not None:
+            self.rows[-1].append(self.cell)
+            self.cell = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell = (self.cell[0], self.cell[1] + data)
 
 
 class Exports(PageSession.PageTest):
@@ -37,15 +66,25 @@ class Exports(PageSession.PageTest):
                 self.Report(PageSession.SAMPLE, *size, f'--svg={svg}')
                 self.assertEqual(self.Download('svg', 'lumivor.svg'), svg.read_bytes())
 
-    def test_copy_puts_the_reports_tsv_on_the_clipboard(self):
+    def test_copy_puts_the_reports_tsv_and_its_table_on_the_clipboard(self):
         self.driver.execute_cdp_cmd('Browser.grantPermissions',
                                     {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
-        self.Element('copy').click()
-        self.WaitFor(lambda: self.Element('copy').text == 'Скопировано')
-        pasted = self.driver.execute_async_script(CLIPBOARD)
-        self.assertEqual(pasted.get('text'), self.Report(PageSession.SAMPLE, '--tsv', '--lang=ru').stdout.decode())
-        self.assertIn('<th>Станок 1: начало</th>', pasted['html'])
-        self.assertIn('<td>2</td><td>0</td><td>3</td>', pasted['html'])
+        copy = self.Element('copy')
+        for language, copied in (('ru', 'Скопировано'), ('en', 'Copied')):
+            with self.subTest(language=language):
+                if language == 'en':
+                    self.Element('lang').click()
+                    self.WaitFor(lambda: copy.text == 'Copy')
+                copy.click()
+                self.WaitFor(lambda: copy.text == copied)
+                pasted = self.driver.execute_async_script(CLIPBOARD)
+                tsv = self.Report(PageSession.SAMPLE, '--tsv', f'--lang={language}').stdout.decode()
+                self.assertEqual(pasted.get('text'), tsv)
+                rows = TableCells(pasted['html']).rows
+                self.assertEqual([[text for _, text in row] for row in rows],
+                                 [line.split('\t') for line in tsv.splitlines()])
+                self.assertEqual({tag for tag, _ in rows[0]}, {'th'})
+                self.assertEqual({tag for row in rows[1:] for tag, _ in row}, {'td'})
 
 
 if __name__ == '__main__':

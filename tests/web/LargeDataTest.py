@@ -1,8 +1,9 @@
 """Large data in the box: pastes up to the page's limit of 64 MiB draw the report's chart of
 the same bytes, and the next edit is read as ever; a paste or a file beyond it is refused
 with the page's message, in its language, and the last good chart stays. A paste that the
-browser finds no memory for faults in the core, which starts anew with the last good data;
-a redraw that faults again after that start waits for the next edit."""
+browser finds no memory for faults in the core, which starts anew with the last good data
+and gives the page's texts again; a redraw that faults again after that start waits for the
+next edit."""
 
 import time
 
@@ -89,6 +90,10 @@ class LargeData(PageSession.PageTest):
         self.RefuseMemory(False)
         self.AssertCanvasEqualsReport(typed)
         self.WaitFor(lambda: self.Element('explanation').get_attribute('aria-busy') == 'false')
+        # The new core gives the page's texts as the first did.
+        self.Element('lang').click()
+        self.WaitFor(lambda: 'The page failed on these data and has started again' in message.text)
+        self.assertEqual(self.Element('heading').text, 'Minimising the processing time - algorithm 1')
         redraws = self.Redraws()
         self.SetLongData(text)
         self.WaitFor(lambda: self.Redraws() > redraws and message.text == '', LARGE_WAIT)

@@ -27,8 +27,9 @@ class ChartView {
     const observer = new ResizeObserver(([entry]) => {
       const exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
       const ratio = window.devicePixelRatio || 1;
-      resize(exact ? exact.inlineSize : Math.round(entry.contentRect.width * ratio),
-             exact ? exact.blockSize : Math.round(entry.contentRect.height * ratio));
+      resize(
+          exact ? exact.inlineSize : Math.round(entry.contentRect.width * ratio),
+          exact ? exact.blockSize : Math.round(entry.contentRect.height * ratio));
     });
     try {
       observer.observe(this.canvas, {box: 'device-pixel-content-box'});
@@ -54,9 +55,7 @@ class ChartView {
   }
 
   // The text a screen reader reads for the picture.
-  describe(texts) {
-    const summary = this.core.summary();
-    this.canvas.setAttribute('aria-label', summary.order.length === 0
-        ? texts.emptyChartText : texts.chartText(summary.order.join(', '), summary.makespan));
+  describe(language) {
+    this.canvas.setAttribute('aria-label', this.core.chartDescription(language));
   }
 }

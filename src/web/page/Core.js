@@ -8,9 +8,9 @@ class CoreFault extends Error {}
 
 class PageCore {
   constructor(module) {
-    this.module = module;  // null while the core starts anew
+    this.module = module;              // null while the core starts anew
     this.lastGood = new Uint8Array();  // the bytes of the chart's data, for a new core to read
-    this.onStartedAgain = () => {};  // draws the page anew from the new core
+    this.onStartedAgain = () => {};    // draws the page anew from the new core
     this.recovering = false;
   }
 
@@ -89,8 +89,24 @@ class PageCore {
     return this.text('PageScheduleTsv', PageCore.languageNumber(language));
   }
 
-  summary() {
-    return JSON.parse(this.text('PageScheduleSummary'));
+  scheduleHtml(language) {
+    return this.text('PageScheduleHtml', PageCore.languageNumber(language));
+  }
+
+  // The page's texts by name, from the core's table of texts: those of the elements with
+  // data-text and data-label, the messages, the caption of bad data and the translations
+  // beside the program's Russian box texts.
+  texts(language) {
+    return JSON.parse(this.text('PageTextsJson', PageCore.languageNumber(language)));
+  }
+
+  chartDescription(language) {
+    return this.text('PageChartDescription', PageCore.languageNumber(language));
+  }
+
+  // The notes of the bytes read last, as <li> elements.
+  notesHtml(language) {
+    return this.text('PageNotesHtml', PageCore.languageNumber(language));
   }
 
   // Tries every order of the parts the first time it is asked for the data: up to 362,880.

@@ -3,16 +3,20 @@
 // a file opened or dropped is read as its own bytes, exactly as the desktop reads it, and
 // shown in the box decoded. Bad data show the box's message beside the text while typing,
 // and a modal box for a file; the last good chart stays. A text or file beyond the largest
-// the page reads is refused the same way, with the page's own message.
+// the page reads is refused the same way, with the page's own message. Under the box, the
+// notes of the data last read, clean or not, as the core words them.
 class DataBox {
-  constructor(onRead) {
+  constructor(core, onClean) {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
+    this.notes = document.getElementById('notes');
     this.dialog = document.getElementById('data-error');
-    this.onRead = onRead;  // (bytes) => '' or the message; throws a CoreFault on a fault of the core
-    this.texts = PageTexts.ru;
-    this.failure = '';  // the program's message for the data last given, or ''
-    this.refusal = '';  // or the name of the page's own text that says why it read none
+    this.core = core;
+    this.onClean = onClean;  // draws the chart of data that read cleanly; throws a CoreFault on a fault of the core
+    this.language = 'ru';
+    this.texts = {};                // the page's, from the core
+    this.failure = '';              // the program's message for the data last given, or ''
+    this.refusal = '';              // or the name of the page's own text that says why it read none
     this.bytes = new Uint8Array();  // those last read, which "Save…" writes
     this.box.addEventListener('input', () => this.readTyped());
     const open = document.getElementById('open');
@@ -52,13 +56,15 @@ class DataBox {
   read(bytes) {
     this.bytes = bytes;
     try {
-      this.failure = this.onRead(bytes);
+      this.failure = this.core.read(bytes);
+      if (this.failure === '') this.onClean();
+      this.refusal = '';
+      this.showNotes();
     } catch (error) {
       if (!(error instanceof CoreFault)) throw error;
       this.refuse('coreFault');
       return false;
     }
-    this.refusal = '';
     this.showMessage();
     return this.failure === '';
   }
@@ -68,6 +74,7 @@ class DataBox {
     this.failure = '';
     this.refusal = reason;
     this.showMessage();
+    this.showNotes();
   }
 
   // A file dropped anywhere on the page.
@@ -90,9 +97,11 @@ class DataBox {
     });
   }
 
-  setLanguage(texts) {
+  setLanguage(language, texts) {
+    this.language = language;
     this.texts = texts;
     this.showMessage();
+    this.showNotes();
     if (this.dialog.open) this.showDialog();
   }
 
@@ -100,9 +109,9 @@ class DataBox {
   // refusal is the page's own text, in the page's language.
   fillFailure(caption, text) {
     const translated = (russian) => this.texts.translations[russian];
-    caption.textContent = SourceDataCaption;
+    caption.textContent = this.texts.dataCaption;
     text.textContent = this.refusal === '' ? this.failure : this.texts[this.refusal];
-    for (const [element, russian] of [[caption, SourceDataCaption], [text, this.failure]]) {
+    for (const [element, russian] of [[caption, this.texts.dataCaption], [text, this.failure]]) {
       if (!translated(russian)) continue;
       const translation = document.createElement('span');
       translation.className = 'translation';
@@ -122,10 +131,13 @@ class DataBox {
     this.message.append(caption, text);
   }
 
+  // Data the page refused it did not read, and noted nothing of.
+  showNotes() {
+    this.notes.innerHTML = this.refusal === '' ? this.core.notesHtml(this.language) : '';
+  }
+
   showDialog() {
     this.fillFailure(document.getElementById('data-error-caption'), document.getElementById('data-error-text'));
     if (!this.dialog.open) this.dialog.showModal();
   }
 }
-
-const SourceDataCaption = 'Ошибка в исходных данных';

@@ -7,13 +7,13 @@ class ExplanationView {
     this.element = document.getElementById('explanation');
     this.orderField = document.getElementById('order');
     this.orderResult = document.getElementById('order-result');
-    this.texts = PageTexts.ru;
+    this.texts = {};  // the page's, from the core
     this.language = 'ru';
     this.timer = 0;
     this.orderField.addEventListener('input', () => this.showOrderCheck());
   }
 
-  static pause = 200;  // ms after the last change
+  static pause = 200;           // ms after the last change
   static longestOrder = 10000;  // characters; an order of nine parts takes a few dozen
 
   // The data changed: the explanation shown is of the old data until the new one is ready.
@@ -28,9 +28,9 @@ class ExplanationView {
     this.show();
   }
 
-  setLanguage(language) {
+  setLanguage(language, texts) {
     this.language = language;
-    this.texts = PageTexts[language];
+    this.texts = texts;
     if (this.element.dataset.json) this.show();
   }
 

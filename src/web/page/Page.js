@@ -1,30 +1,42 @@
 // The page put together: the core started, the sample read and drawn, the buttons and the
 // switches of language and contrast. After a fault of the core, in whatever handler it came,
 // everything is drawn anew from the new core.
+
+// The language of the page at first: Russian where the browser prefers it, else English.
+function FirstPageLanguage() {
+  return (navigator.language || '').toLowerCase().startsWith('ru') ? 'ru' : 'en';
+}
+
+// The language the switch offers.
+function OtherLanguage(language) {
+  return language === 'ru' ? 'en' : 'ru';
+}
+
 LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
-  const data = new DataBox((bytes) => {
-    const failure = core.read(bytes);
-    if (failure === '') {
-      chart.draw();
-      chart.describe(PageTexts[language]);
-      explanation.explainLater();
-    }
-    return failure;
+  const data = new DataBox(core, () => {
+    chart.draw();
+    chart.describe(language);
+    explanation.explainLater();
   });
   let language = FirstPageLanguage();
+  let texts = {};
 
+  // The texts come from the core, which a new start of it gives again.
   const setLanguage = (chosen) => {
     language = chosen;
-    const texts = PageTexts[language];
+    texts = core.texts(language);
     document.documentElement.lang = language;
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
-    document.getElementById('lang').lang = texts.langCode;
-    chart.describe(texts);
-    explanation.setLanguage(language);
-    data.setLanguage(texts);
+    for (const element of document.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', texts[element.dataset.label]);
+    }
+    document.getElementById('lang').lang = OtherLanguage(language);
+    chart.describe(language);
+    explanation.setLanguage(language, texts);
+    data.setLanguage(language, texts);
   };
 
   core.onStartedAgain = () => {
@@ -33,7 +45,7 @@ LumivorCore().then((module) => {
     explanation.explainLater(0);
   };
 
-  document.getElementById('lang').addEventListener('click', () => setLanguage(language === 'ru' ? 'en' : 'ru'));
+  document.getElementById('lang').addEventListener('click', () => setLanguage(OtherLanguage(language)));
   document.getElementById('contrast').addEventListener('click', (event) => {
     chart.highContrast = !chart.highContrast;
     event.currentTarget.setAttribute('aria-pressed', String(chart.highContrast));
@@ -44,9 +56,9 @@ LumivorCore().then((module) => {
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
   const copy = document.getElementById('copy');
   copy.addEventListener('click', async () => {
-    await CopySchedule(core.tsv(language));
-    copy.textContent = PageTexts[language].copied;
-    setTimeout(() => (copy.textContent = PageTexts[language].copy), 1500);
+    await CopySchedule(core, language);
+    copy.textContent = texts.copied;
+    setTimeout(() => (copy.textContent = texts.copy), 1500);
   });
 
   setLanguage(language);

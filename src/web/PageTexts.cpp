@@ -1,0 +1,101 @@
+#include "PageTexts.h"
+
+#include <string_view>
+
+#include "export/Json.h"
+#include "export/MarkupText.h"
+#include "export/NoteTexts.h"
+#include "export/Texts.h"
+#include "export/TimeText.h"
+#include "input/SourceMessages.h"
+
+namespace {
+
+struct TNamedText {
+  const char* Name;
+  TTextId Id;
+};
+
+// Open and Copy are the menu's commands by the menu's names; the list of notes is named as the
+// explanation's section of them.
+constexpr TNamedText NamedTexts[] = {
+    {"heading", TTextId::PageHeading},
+    {"lang", TTextId::PageOtherLanguage},
+    {"contrast", TTextId::PageHighContrast},
+    {"data", TTextId::PageDataLabel},
+    {"open", TTextId::MenuOpen},
+    {"save", TTextId::PageSave},
+    {"copy", TTextId::MenuCopy},
+    {"copied", TTextId::PageCopied},
+    {"dropHint", TTextId::PageDropHint},
+    {"notes", TTextId::NotesHeading},
+    {"dataTooLarge", TTextId::PageDataTooLarge},
+    {"coreFault", TTextId::PageCoreFault},
+    {"explanationHeading", TTextId::PageExplanationHeading},
+    {"order", TTextId::PageCheckOrder},
+    {"orderHint", TTextId::PageOrderHint},
+    {"orderUnreadable", TTextId::PageOrderUnreadable},
+    {"orderTooLong", TTextId::PageOrderTooLong},
+};
+
+// A box text of the reader and the row that translates it.
+struct TBoxText {
+  const char* Program;
+  TTextId Translated;
+};
+
+constexpr TBoxText BoxTexts[] = {
+    {SourceDataCaption, TTextId::PageSourceDataCaption}, {FileNotFoundMessage, TTextId::PageFileNotFound},
+    {TooManyPartsMessage, TTextId::PageTooManyParts},    {TooManyMachinesMessage, TTextId::PageTooManyMachines},
+    {NegativeTimeMessage, TTextId::PageNegativeTime},    {TooLargeTimeMessage, TTextId::PageTooLargeTime},
+};
+
+// The table's Russian column of a box text is the reader's own text, so that a row stands
+// beside the very text the page shows.
+constexpr bool BoxTextsStandInTheTable() {
+  for (const TBoxText& box : BoxTexts) {
+    const char* russian = TextRows[static_cast<int>(box.Translated)].Texts[static_cast<int>(TLanguage::Russian)];
+    if (std::string_view(box.Program) != russian) return false;
+  }
+  return true;
+}
+
+static_assert(BoxTextsStandInTheTable(), "the Russian box texts of the table are the reader's own");
+
+std::string JsonMember(const std::string& name, const std::string& value) { return JsonString(name) + ":" + value; }
+
+std::string TranslationsJson(TLanguage language) {
+  std::string json;
+  if (language != TLanguage::Russian) {
+    for (const TBoxText& box : BoxTexts) {
+      json += (json.empty() ? "" : ",") + JsonMember(box.Program, JsonString(Text(box.Translated, language)));
+    }
+  }
+  return "{" + json + "}";
+}
+
+}  // namespace
+
+std::string NamedTextsJson(TLanguage language) {
+  std::string json = "{";
+  for (const TNamedText& text : NamedTexts) json += JsonMember(text.Name, JsonString(Text(text.Id, language))) + ",";
+  return json + JsonMember("dataCaption", JsonString(SourceDataCaption)) + "," +
+         JsonMember("translations", TranslationsJson(language)) + "}";
+}
+
+std::string ChartDescription(const TScheduleRun& run, TLanguage language) {
+  if (run.Lines.empty() || run.Lines[0].empty()) return Text(TTextId::PageChartEmpty, language);
+  std::string order;
+  for (const TTimedOperation& operation : run.Lines[0]) {
+    order += (order.empty() ? "" : ", ") + run.Jobs[operation.part].Label;
+  }
+  return TextWith<TTextId::PageChartOrder>(language, order, TimeText(run.Makespan, run.Decimals));
+}
+
+std::string NoteListItems(const TReadingNotes& notes, TLanguage language) {
+  const auto item = [](const std::string& text) { return "<li>" + EscapedMarkup(text) + "</li>"; };
+  std::string html;
+  for (const TReadingNote& note : notes.Listed) html += item(NoteLine(note, language));
+  if (notes.Unlisted > 0) html += item(MoreNotesLine(notes.Unlisted, language));
+  return html;
+}

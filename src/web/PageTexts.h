@@ -1,0 +1,22 @@
+#pragma once
+// The page's texts in its language, from the table of texts: those of its controls and
+// messages by name, the chart's text alternative, and the reading's notes as list items.
+
+#include <string>
+
+#include "export/Language.h"
+#include "model/ReadingNotes.h"
+#include "model/ScheduleRun.h"
+
+// {"heading":"…",…,"dataCaption":"…","translations":{"…":"…",…}}: each text the page shows
+// under the name its elements and scripts know it by; the caption of bad data as the program
+// has it, in Russian; and the translation beside each of the program's Russian box texts,
+// none on the Russian page.
+std::string NamedTextsJson(TLanguage language);
+
+// What a screen reader reads for the chart: machine 1's order of the parts, by their labels,
+// and the makespan.
+std::string ChartDescription(const TScheduleRun& run, TLanguage language);
+
+// <li>…</li> per listed note, and one more for those beyond them; "" without a note.
+std::string NoteListItems(const TReadingNotes& notes, TLanguage language);
