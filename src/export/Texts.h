@@ -1,7 +1,7 @@
 #pragma once
-// Every text the writers and the window's menu produce for people, in every language: the
-// header of the TSV, the explanation's headings, columns and sentences, the notes of the
-// reading, and the menu's items, dialogs and boxes.
+// Every text the writers, the window's menu and the page produce for people, in every
+// language: the header of the TSV, the explanation's headings, columns and sentences, the
+// notes of the reading, the menu's items, dialogs and boxes, and the page's labels.
 
 #include <string>
 #include <vector>

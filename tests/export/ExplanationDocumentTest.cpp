@@ -30,12 +30,10 @@ TEST_F(ExplanationDocument, SaysWhichPartsEachFigureCountsWhereAPartIsLeftOut) {
   EXPECT_EQ(text.rfind("Parts left out\nLeft out: part 3: its machine-2 time is 0", 0), 0u) << text;
   for (const char* line :
        {"The program's schedule, its makespan, idle and waiting times count the scheduled parts only: 2, 4, 1.\n",
-        "Makespan of the scheduled parts: 13\n",
-        "Lower bound of the scheduled parts max(ΣA + min B, ΣB + min A): 11\n",
+        "Makespan of the scheduled parts: 13\n", "Lower bound of the scheduled parts max(ΣA + min B, ΣB + min A): 11\n",
         "Orders of the scheduled parts tried: 6; the best makespan 13 is reached by 3 of them\n",
         "The program's order is optimal among the orders of the scheduled parts.\n",
-        "All parts together take 14 in their best order.\n",
-        "\nAll parts with data, each on both machines\n",
+        "All parts together take 14 in their best order.\n", "\nAll parts with data, each on both machines\n",
         "Lower bound of all parts max(ΣA + min B, ΣB + min A): 14\n",
         "Orders of all parts tried: 24; the best makespan 14 is reached by 8 of them\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
@@ -47,9 +45,8 @@ TEST_F(ExplanationDocument, LabelsNoFigureWhereEveryPartIsScheduled) {
   Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}});
   const auto [run, explanation] = ExplainTables();
   const TDocument document = ::ExplanationDocument(run, explanation, TLanguage::English);
-  EXPECT_EQ(Headings(document),
-            (std::vector<std::string>{"Parts", Text(TTextId::StepsHeading, TLanguage::English), "The order",
-                                      "Idle time"}));
+  EXPECT_EQ(Headings(document), (std::vector<std::string>{"Parts", Text(TTextId::StepsHeading, TLanguage::English),
+                                                          "The order", "Idle time"}));
   EXPECT_EQ(ExplanationText(run, explanation, TLanguage::English).find("scheduled parts"), std::string::npos);
 }
 
