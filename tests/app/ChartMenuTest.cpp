@@ -172,6 +172,18 @@ TEST_F(ChartMenu, ExplainShowsTheExplanationFollowsTheDataAndStaysClosedOnceClos
   EXPECT_EQ(CountOperations(), 0);
 }
 
+// The window shows no note, but its explanation opens with the reading's notes.
+TEST_F(ChartMenu, TheExplanationOpensWithTheReadingsNotes) {
+  folder_.Write("lumivor.txt", "1.5 3\n2 4\n");
+  std::string text;
+  backend_.QueueKey(Form1, ShortCut(KeyF1, 0));
+  backend_.Queue([&] { text = backend_.textWindow.text; });
+  RunThenClose();
+  EXPECT_TRUE(backend_.shown.empty());
+  EXPECT_EQ(text.rfind("Notes on the reading\nline 1, column 1: \"1.5\" is read as 1: ", 0), 0u) << text;
+  EXPECT_NE(text.find("\n\nParts\n"), std::string::npos) << text;
+}
+
 TEST_F(ChartMenu, OpenShowsTheChosenFileAndFollowsItAndACancelChangesNothing) {
   const std::string other = folder_.Write("other.txt", ThreeParts);
   backend_.QueueKey(Form1, ShortCut('O', scCtrl));  // cancelled
