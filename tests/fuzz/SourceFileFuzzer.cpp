@@ -17,8 +17,9 @@
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
 #include "model/ReadingNotes.h"
+#include "model/ScheduleRun.h"
 #include "model/TableStates.h"
-#include "schedule/Schedule.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
@@ -104,21 +105,20 @@ bool AllTimesPositive(const FlowShop& shop) {
   return true;
 }
 
-void CheckSchedule(const FlowShop& shop) {
+void CheckSchedule(const FlowShop& shop, const TScheduleRun& run) {
   const std::string violation = FirstTableViolation();
   Require(violation.empty(), violation.c_str());
+  Require(run.Makespan == Makespan && run.RowCount == RowCount, "the run holds the tables' figures");
+  Require(run.Jobs.size() == shop.size(), "the run holds every part with data");
   if (!shop.empty() && shop.size() <= MaxPartsForBruteForce && AllTimesPositive(shop)) {
     Require(Makespan == BestMakespan(shop), "with positive times the makespan is the best over all orders");
   }
 }
 
-void CheckDrawing(int width, int height) {
-  const int32_t rowCount = RowCount;
-  const int32_t makespan = Makespan;
+void CheckDrawing(const TScheduleRun& run, int width, int height) {
   TBitmap picture(0, 0);
-  DrawGanttChart(picture, width, height, TRect{0, 0, width, height});
+  DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, run);
 
-  Require(RowCount == rowCount && Makespan == makespan, "the chart changes no table");
   Require(picture.Width() == width && picture.Height() == height, "the picture has the image's size");
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   for (std::size_t i = 0; i < pixels; ++i) {
@@ -136,12 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   const bool read = Read(input);
   CheckReading(read);
+  // After a failed reading the chart is that of a run without data.
+  TScheduleRun run;
   if (read) {
     const FlowShop shop = PartsWithData();
-    BuildSchedule();
-    CheckSchedule(shop);
+    run = BuildScheduleRun({});
+    CheckSchedule(shop, run);
   }
-  CheckDrawing(input.Width, input.Height);
+  CheckDrawing(run, input.Width, input.Height);
   ResetTablesToProgramStart();
   return 0;
 }
