@@ -12,9 +12,9 @@
 #include "canvas/Canvas.h"
 #include "chart/GanttChart.h"
 #include "input/SourceFile.h"
+#include "model/ScheduleRun.h"
 #include "model/TableStates.h"
-#include "model/Tables.h"
-#include "schedule/Schedule.h"
+#include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
@@ -26,24 +26,24 @@ struct ChartSize {
 
 constexpr ChartSize Sizes[] = {{858, 457}, {3840, 2160}};
 
-// The tables as the main window leaves them once it has read its data file.
-void LoadSchedule(const char* dataFile) {
+// The run the main window keeps once it has read its data file.
+TScheduleRun LoadSchedule(const char* dataFile) {
   ReleaseMachineLines();
   PrepareTablesForRun();
   if (const char* failure = LoadSourceFile(dataFile)) {
     std::fprintf(stderr, "%s: %s\n", dataFile, failure);
     std::exit(1);
   }
-  BuildSchedule();
+  return BuildScheduleRun({});
 }
 
 void RedrawChart(benchmark::State& state, ChartSize size) {
-  LoadSchedule(LUMIVOR_NINE_PARTS_DATA);
+  const TScheduleRun run = LoadSchedule(LUMIVOR_NINE_PARTS_DATA);
   TBitmap picture(size.width, size.height);
   const TRect client{0, 0, size.width, size.height};
-  DrawGanttChart(picture, size.width, size.height, client);  // rasterises the glyphs once
+  DrawGanttChart(picture, size.width, size.height, client, run);  // rasterises the glyphs once
   for (auto _ : state) {
-    DrawGanttChart(picture, size.width, size.height, client);
+    DrawGanttChart(picture, size.width, size.height, client, run);
     benchmark::ClobberMemory();
   }
 }
