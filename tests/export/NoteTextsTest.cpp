@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
-#include "TestTables.h"
+#include "NotedReading.h"
 #include "export/NoteTexts.h"
 #include "export/Texts.h"
-#include "input/SourceFile.h"
 
 namespace {
 
@@ -99,12 +97,9 @@ TEST(MoreNotesLines, TakeTheFormOfTheirCount) {
 
 // A file of 150 hidden numbers: the first hundred are listed, line by line, and the rest counted.
 TEST(NotesOfAFile, ListAHundredAndCountTheRest) {
-  std::string content = "1 2\n1 2\n";
-  for (int i = 0; i < 150; ++i) content += "x" + std::to_string(i) + "\n";
-  const ScratchFolder folder;
-  ResetTablesToProgramStart();
-  TReadingNotes notes;
-  ASSERT_EQ(LoadSourceFile(folder.Write("data.txt", content), &notes), nullptr);
+  std::string failure;
+  const TReadingNotes notes = ReadNotes(FileOfHiddenNumbers(150), failure);
+  ASSERT_EQ(failure, "");
   ASSERT_EQ(notes.Listed.size(), 100u);
   EXPECT_EQ(NoteLine(notes.Listed.front(), English),
             "line 3, column 2: 0 is not read: a number counts only right after a space, and another character stands "

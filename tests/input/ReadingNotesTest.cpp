@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
-#include "TestTables.h"
-#include "input/SourceFile.h"
+#include "NotedReading.h"
 #include "input/SourceMessages.h"
 #include "model/ReadingNotes.h"
 
@@ -39,11 +37,8 @@ struct NotedReading {
 };
 
 NotedReading ReadWithNotes(const std::string& content) {
-  const ScratchFolder folder;
-  ResetTablesToProgramStart();
-  TReadingNotes notes;
-  const char* failure = LoadSourceFile(folder.Write("data.txt", content), &notes);
-  NotedReading reading{failure != nullptr ? failure : "", {}};
+  NotedReading reading;
+  const TReadingNotes notes = ReadNotes(content, reading.failure);
   for (const TReadingNote& note : notes.Listed) {
     reading.notes.push_back({note.Line, note.Column, note.Kind, note.Arguments});
   }
@@ -179,12 +174,9 @@ TEST(ReadingNotesAcrossReads, AreTakenAsWithinOne) {
 }
 
 TEST(ReadingNotesBeyondAHundred, AreCounted) {
-  std::string content = "1 2\n1 2\n";
-  for (int i = 0; i < 150; ++i) content += "x" + std::to_string(i) + "\n";
-  const ScratchFolder folder;
-  ResetTablesToProgramStart();
-  TReadingNotes notes;
-  ASSERT_EQ(LoadSourceFile(folder.Write("data.txt", content), &notes), nullptr);
+  std::string failure;
+  const TReadingNotes notes = ReadNotes(FileOfHiddenNumbers(150), failure);
+  ASSERT_EQ(failure, "");
   ASSERT_EQ(notes.Listed.size(), 100u);
   EXPECT_EQ(notes.Unlisted, 50);
   EXPECT_EQ(notes.Listed.back().Line, 102);
