@@ -55,10 +55,13 @@ LumivorCore().then((module) => {
   document.getElementById('png').addEventListener('click', () => DownloadPng(chart.canvas));
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
   const copy = document.getElementById('copy');
+  let copiedShown = 0;  // the timer that gives the button its name back
   copy.addEventListener('click', async () => {
     await CopySchedule(core, language);
     copy.textContent = texts.copied;
-    setTimeout(() => (copy.textContent = texts.copy), 1500);
+    // Each copy is told for the whole time: an earlier one's timer must not cut it short.
+    clearTimeout(copiedShown);
+    copiedShown = setTimeout(() => (copy.textContent = texts.copy), 1500);
   });
 
   setLanguage(language);
