@@ -46,6 +46,5 @@ struct TScheduleRun {
   TReadingNotes Notes;
 };
 
-// The indices of the jobs the schedule takes, or of those it leaves out, in the jobs' order.
-std::vector<int> ScheduledJobs(const TScheduleRun& run);
+// The indices of the jobs the schedule leaves out, in the jobs' order.
 std::vector<int> LeftOutJobs(const TScheduleRun& run);
