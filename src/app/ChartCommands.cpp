@@ -34,6 +34,11 @@ void ToggleHighContrast(TForm1& form) {
   form.DrawChart();
 }
 
+void ToggleReadableChart(TForm1& form) {
+  ChartMenuState.ReadableChart = !ChartMenuState.ReadableChart;
+  form.DrawChart();
+}
+
 std::string AboutText(TLanguage language) {
   return std::string("Lumivor ") + LUMIVOR_VERSION + "\n" + Text(TTextId::AboutSummary, language) + "\n" +
          Text(TTextId::AboutLicence, language) + "\n" + LUMIVOR_HOME_PAGE;

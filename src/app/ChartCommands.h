@@ -14,6 +14,8 @@ void OpenDataFile(TForm1& form);
 void CopySchedule(TForm1& form);
 // Draws the chart again in black on white, or back in the designed colours.
 void ToggleHighContrast(TForm1& form);
+// Draws the chart again in the readable design, or back in the seed's.
+void ToggleReadableChart(TForm1& form);
 // The program's name and version, what it does, its licence and its home page in a box.
 void ShowAbout(TForm1& form);
 

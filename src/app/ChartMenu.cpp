@@ -27,6 +27,8 @@ constexpr TMenuRow MenuRows[] = {
     {TTextId::MenuCopy, ShortCut('C', scCtrl), false, CopySchedule, nullptr},
     {TTextId::MenuExplain, ShortCut(KeyF1, 0), false, ShowExplanation, nullptr},
     {TTextId::MenuHighContrast, 0, true, ToggleHighContrast, [] { return ChartMenuState.HighContrast; }},
+    {TTextId::MenuReadableChart, ShortCut('R', scCtrl), false, ToggleReadableChart,
+     [] { return ChartMenuState.ReadableChart; }},
     {TTextId::MenuAbout, 0, true, ShowAbout, nullptr},
 };
 

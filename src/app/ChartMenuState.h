@@ -1,7 +1,7 @@
 #pragma once
 // What the window's context menu keeps beside the main form: its items, the language of their
-// texts, whether the chart is drawn in high contrast, and whether the explanation window is
-// open.
+// texts, whether the chart is drawn in high contrast and in the readable design, and whether
+// the explanation window is open.
 
 #include "export/Language.h"
 #include "platform/PopupMenu.h"
@@ -9,7 +9,8 @@
 struct TChartMenuState {
   TPopupMenu Menu;
   TLanguage Language = TLanguage::English;
-  bool HighContrast = false;  // off at every start: the designed colours
+  bool HighContrast = false;   // off at every start: the designed colours
+  bool ReadableChart = false;  // off at every start: the seed's design
   bool ExplanationShown = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataState.h"
+#include "app/WindowChartView.h"
 #include "export/ChartFiles.h"
 #include "export/Texts.h"
 #include "platform/Application.h"
@@ -27,7 +28,7 @@ bool EndsInExtension(const std::string& path, const std::string& extension) {
 
 bool WriteChart(TForm1& form, const TChartTarget& target, std::string& error) {
   const TClientPixels client = Application->Backend()->ClientPixels(form);
-  const TChartView view{client.Width, client.Height, client.Scale, ChartColoursFor(ChartMenuState.HighContrast)};
+  const TChartView view = WindowChartView(client);
   const TScheduleRun& run = SourceDataState.Run;
   return target.Format == TChartFormat::Png ? WriteChartPng(view, run, target.Path, error)
                                             : WriteChartSvg(view, run, target.Path, error);

@@ -5,9 +5,11 @@
 #include "app/ReadSourceData.h"
 #include "app/SourceDataFollowing.h"
 #include "app/SourceDataState.h"
+#include "app/WindowChartView.h"
 #include "chart/GanttChart.h"
 #include "model/TableStates.h"
 #include "platform/Application.h"
+#include "platform/Backend.h"
 
 TForm1* Form1;
 
@@ -36,9 +38,18 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 void TForm1::DrawChart() {
   TImage& image = *Form1->Image1;
-  const TChartColours& colours = ChartColoursFor(ChartMenuState.HighContrast);
   image.Canvas();  // the first use makes the picture, at the image's size
+  if (ChartMenuState.ReadableChart) {
+    // Drawn at the screen's own pixels, as far as its face goes.
+    const TChartView view = WindowChartView(Application->Backend()->ClientPixels(*Form1));
+    image.BlockEdgeColor = ChartBackground(view);
+    image.PictureDensity = ChartDrawingScale(view);
+    DrawChartView(view, SourceDataState.Run, *image.Picture(), nullptr);
+    return;
+  }
+  const TChartColours& colours = ChartColoursFor(ChartMenuState.HighContrast);
   image.BlockEdgeColor = colours.Background;
+  image.PictureDensity = 1;
   DrawGanttChart(*image.Picture(), image.ClientWidth(), image.ClientHeight(), Form1->ClientRect(), SourceDataState.Run,
                  colours);
 }

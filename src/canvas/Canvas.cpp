@@ -12,15 +12,22 @@ int Wrapped(int64_t coordinate) { return static_cast<int>(static_cast<uint32_t>(
 
 }  // namespace
 
-void TCanvas::Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text) const {
+void TCanvas::Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text,
+                     const THatch& hatch) const {
   if (observer_ != nullptr) {
-    observer_->CanvasCalled({kind, rect, x, y, text, penX_, penY_, Brush.Color, Pen.Color, Font.Color});
+    observer_->CanvasCalled(
+        {kind, rect, x, y, text, penX_, penY_, Brush.Color, Pen.Color, Font.Color, Brush.Style, hatch});
   }
 }
 
 void TCanvas::FillRect(const TRect& rect) {
   Report(TCanvasCallKind::Fill, rect, 0, 0);
   FillClipped(bitmap_, rect.Left, rect.Top, rect.Right, rect.Bottom, Brush.Color);
+}
+
+void TCanvas::FillHatched(const TRect& rect, const THatch& hatch) {
+  Report(TCanvasCallKind::Hatch, rect, 0, 0, {}, hatch);
+  FillHatchedClipped(bitmap_, rect.Left, rect.Top, rect.Right, rect.Bottom, hatch);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -47,7 +54,8 @@ int TCanvas::TextHeight(const std::string&) const { return Face().CellHeight(); 
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   Report(TCanvasCallKind::Text, {}, x, y, text);
-  const int64_t width = PaintText(bitmap_, Face(), x, y, text, Brush.Color, Font.Color);
+  const int64_t width = Brush.Style == bsClear ? PaintGlyphs(bitmap_, Face(), x, y, text, Font.Color)
+                                               : PaintText(bitmap_, Face(), x, y, text, Brush.Color, Font.Color);
   penX_ = Wrapped(x + width);
   penY_ = y;
 }

@@ -8,6 +8,7 @@
 
 #include "canvas/CanvasObserver.h"
 #include "canvas/Colors.h"
+#include "canvas/Hatching.h"
 #include "canvas/Rect.h"
 
 class TBitmap;
@@ -15,6 +16,7 @@ class TGlyphFace;
 
 struct TBrush {
   TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
 };
 struct TPen {
   TColor Color = clBlack;
@@ -33,14 +35,16 @@ class TCanvas {
 
   // Fills with the brush; Left and Top are painted, Right and Bottom are not.
   void FillRect(const TRect& rect);
+  // Fills with the hatch, whose pattern is anchored at the bitmap's top-left corner.
+  void FillHatched(const TRect& rect, const THatch& hatch);
   // Sets the pen position; paints nothing.
   void MoveTo(int x, int y);
   // Paints with the pen from the pen position up to, not including, (x, y), and leaves the
   // pen there.
   void LineTo(int x, int y);
   // Fills the text's cell, its width by the face's cell height with (x, y) its top-left
-  // corner, with the brush, then paints the glyphs of UTF-8 `text` in the font colour; the
-  // pen ends at the cell's top-right corner.
+  // corner, with the brush (unless its style is bsClear), then paints the glyphs of UTF-8
+  // `text` in the font colour; the pen ends at the cell's top-right corner.
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
@@ -50,7 +54,8 @@ class TCanvas {
   void SetFace(TGlyphFace& face) { face_ = &face; }
 
  private:
-  void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {}) const;
+  void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {},
+              const THatch& hatch = {}) const;
   TGlyphFace& Face() const;
 
   TBitmap& bitmap_;

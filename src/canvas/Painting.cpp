@@ -44,10 +44,7 @@ int64_t TextExtent(TGlyphFace& face, const std::string& text) {
   return width;
 }
 
-int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
-                  TColor font) {
-  const int64_t extent = TextExtent(face, text);
-  FillClipped(bitmap, x, y, x + extent, y + face.CellHeight(), brush);
+int64_t PaintGlyphs(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor font) {
   const int64_t baseline = y + face.Ascent();
   int64_t pen = x;
   for (std::size_t position = 0; position < text.size();) {
@@ -55,5 +52,11 @@ int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const
     PaintInk(bitmap, glyph, pen + glyph.Left, baseline - glyph.Top, font);
     pen += glyph.Advance;
   }
-  return extent;
+  return pen - x;
+}
+
+int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
+                  TColor font) {
+  FillClipped(bitmap, x, y, x + TextExtent(face, text), y + face.CellHeight(), brush);
+  return PaintGlyphs(bitmap, face, x, y, text, font);
 }

@@ -6,9 +6,8 @@
 
 bool WriteChartPng(const TChartView& view, const TScheduleRun& run, const std::string& path, std::string& error) {
   TBitmap picture(0, 0);
-  DrawChartView(view, run, picture, nullptr);
-  TScaledPicture scaled;
-  return WritePng(scaled.Shown(picture, view.Scale, view.Width, view.Height, view.Colours.Background), path, error);
+  TScaledPicture shown;
+  return WritePng(ShownChartView(view, run, picture, shown), path, error);
 }
 
 bool WriteChartSvg(const TChartView& view, const TScheduleRun& run, const std::string& path, std::string& error) {

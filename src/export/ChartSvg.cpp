@@ -69,6 +69,7 @@ void TChartSvg::CanvasCalled(const TCanvasCall& call) {
       Rectangle(call.Rect.Left, call.Rect.Top, call.Rect.Right, call.Rect.Bottom, call.Brush);
       break;
     case TCanvasCallKind::Move:
+    case TCanvasCallKind::Hatch:  // the seed's chart hatches nothing
       break;
     case TCanvasCallKind::Line:
       ForEachLinePixels(call.PenX, call.PenY, call.X, call.Y, pictureWidth_, pictureHeight_,

@@ -4,7 +4,7 @@
 
 #include "export/NoteTexts.h"
 #include "export/Texts.h"
-#include "export/TimeText.h"
+#include "model/TimeText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "export/Json.h"
 #include "export/NoteTexts.h"
-#include "export/TimeText.h"
 #include "model/Tables.h"
+#include "model/TimeText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "export/MarkupText.h"
 #include "export/Texts.h"
-#include "export/TimeText.h"
+#include "model/TimeText.h"
 
 std::vector<std::vector<std::string>> ScheduleCells(const std::vector<TScheduleRow>& rows, int decimals,
                                                     TLanguage language) {

@@ -129,6 +129,7 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::MenuCopy, 0, {"Копировать", "Copy"}},
     {TTextId::MenuExplain, 0, {"Пояснение", "Explain"}},
     {TTextId::MenuHighContrast, 0, {"Высокая контрастность", "High contrast"}},
+    {TTextId::MenuReadableChart, 0, {"Наглядная диаграмма", "Readable chart"}},
     {TTextId::MenuAbout, 0, {"О программе", "About"}},
     {TTextId::OpenDialogTitle, 0, {"Открыть файл исходных данных", "Open a data file"}},
     {TTextId::SaveDialogTitle, 0, {"Сохранить диаграмму", "Save the chart"}},
@@ -142,6 +143,7 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::PageHeading, 0, {"Минимизация времени обработки - алгоритм 1", "Minimising the processing time - algorithm 1"}},
     {TTextId::PageOtherLanguage, 0, {"English", "Русский"}},
     {TTextId::PageHighContrast, 0, {"Высокий контраст", "High contrast"}},
+    {TTextId::PageReadableChart, 0, {"Наглядная диаграмма", "Readable chart"}},
     {TTextId::PageDataLabel, 0, {"Исходные данные", "Source data"}},
     {TTextId::PageSave, 0, {"Сохранить…", "Save…"}},
     {TTextId::PageCopied, 0, {"Скопировано", "Copied"}},
@@ -159,6 +161,12 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::PageOrderTooLong, 0, {"Порядок длиннее 10 000 знаков страница не проверяет.", "The page checks no order longer than 10,000 characters."}},
     {TTextId::PageChartOrder, 2, {"Диаграмма Ганта: порядок деталей {1}, общее время обработки {2}", "Gantt chart: parts in the order {1}, makespan {2}"}},
     {TTextId::PageChartEmpty, 0, {"Диаграмма Ганта: ни одна деталь не запланирована", "Gantt chart: no part is scheduled"}},
+    // The readable chart's rows, caption, legend and the titles of its bars.
+    {TTextId::ChartMachine, 1, {"Ст. {1}", "M{1}"}},
+    {TTextId::ChartOrder, 1, {"Порядок: {1}", "Order: {1}"}},
+    {TTextId::ChartMoreParts, 1, {"и ещё {1}", "and {1} more"}},
+    {TTextId::ChartLeftOutPart, 1, {"{1} (не запланирована)", "{1} (left out)"}},
+    {TTextId::ChartOperationTitle, 4, {"деталь {1}, станок {2}, {3}–{4}", "part {1}, machine {2}, {3}–{4}"}},
     // The program's box texts as they stand in Russian, and their translations.
     {TTextId::PageSourceDataCaption, 0, {"Ошибка в исходных данных", "Error in the source data"}},
     {TTextId::PageFileNotFound, 0, {"Файл с исходными данными не найден", "The source data file was not found"}},

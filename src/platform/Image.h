@@ -18,6 +18,10 @@ class TImage {
   // On a dense screen the picture is shown with every pixel as a block: the columns and rows
   // at the right and bottom edges that no whole block covers show this colour.
   TColor BlockEdgeColor = clGray;
+  // The screen pixels the picture holds per pixel of the window's own: 1 for a picture drawn
+  // at the window's size and shown in blocks of the screen's scale, more for one drawn nearer
+  // the screen's own pixels, whose blocks are that much smaller.
+  int PictureDensity = 1;
 
   // The canvas of the picture; the first call creates the picture at the image's size.
   TCanvas* Canvas();

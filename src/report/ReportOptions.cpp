@@ -30,7 +30,14 @@ const char* const ReportUsage =
     "      --trace          print the Gantt chart's drawing calls instead, one per\n"
     "                       line: \"fill L T R B\" (right and bottom excluded),\n"
     "                       \"move X Y\", \"line X Y\" (end point excluded),\n"
-    "                       \"text X Y STRING\" (X Y: the text cell's top-left corner)\n"
+    "                       \"text X Y STRING\" (X Y: the text cell's top-left corner);\n"
+    "                       with --style=readable, with their colours:\n"
+    "                       \"fill L T R B #RRGGBB\", \"text X Y #RRGGBB STRING\"\n"
+    "                       (the glyphs' colour, the cell left as it is) and\n"
+    "                       \"hatch L T R B PATTERN SPACING THICKNESS #LINES #BACK\",\n"
+    "                       PATTERN one of forward-diagonal, backward-diagonal,\n"
+    "                       horizontal, vertical, cross, diagonal-cross, solid,\n"
+    "                       blank and dots, anchored at the picture's top left\n"
     "      --explain        print how the schedule was found and how good it is:\n"
     "                       the parts and their groups, the simulation's steps,\n"
     "                       the order with each part's waiting, each machine's\n"
@@ -55,13 +62,19 @@ const char* const ReportUsage =
     "                       designed size becomes 858K x 457K\n"
     "      --contrast=C     the chart's colours: high (black on white) or normal\n"
     "                       (the window's own, when not given)\n"
+    "      --style=S        the chart's design: seed (the window's own, when not\n"
+    "                       given) or readable (a time axis, machine rows M1, M2,\n"
+    "                       ..., parts in colours (hatchings with --contrast=high),\n"
+    "                       labels that never overlap, a legend and a caption, its\n"
+    "                       words in the language of --lang, drawn at the screen's\n"
+    "                       pixels up to --scale=4); --png, --svg and --trace follow it\n"
     "  -q, --quiet          leave out the notes of what the reading passed over\n"
     "  -h, --help           show this text\n"
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --order, --png, --svg, --size, --scale, --contrast and --lang may\n"
-    "also be the next argument.\n"
+    "The value of --order, --png, --svg, --size, --scale, --contrast, --style and\n"
+    "--lang may also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -198,6 +211,11 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       if (std::strcmp(value, "high") != 0 && std::strcmp(value, "normal") != 0)
         return Refuse(error, std::string("bad contrast: ") + value + " (high or normal)");
       options.highContrast = std::strcmp(value, "high") == 0;
+    } else if (arguments.IsOptionWithValue("--style", value)) {
+      if (value == nullptr) return Refuse(error, "--style needs readable or seed");
+      if (std::strcmp(value, "readable") != 0 && std::strcmp(value, "seed") != 0)
+        return Refuse(error, std::string("bad style: ") + value + " (readable or seed)");
+      options.style = std::strcmp(value, "readable") == 0 ? TChartStyle::Readable : TChartStyle::Seed;
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr) return Refuse(error, "--png needs a file name");
       options.pngFile = value;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartStyle.h"
 #include "export/Language.h"
 
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
@@ -25,6 +26,7 @@ struct ReportOptions {
   int height = 457;
   int scale = 1;              // of a dense screen: the chart drawn at the size over it, each pixel a block
   bool highContrast = false;  // the chart in black on white instead of the designed colours
+  TChartStyle style = TChartStyle::Seed;
   std::string pngFile;
   std::string svgFile;
   std::string dataFile;

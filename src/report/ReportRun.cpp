@@ -65,11 +65,12 @@ class TStandardOutput {
 // given: the image is the client area over the scale; prints the calls with --trace, and
 // writes the picture as the window shows it with --png and --svg unless the data were bad,
 // so that a failure leaves the files as they were.
-bool ReportChart(const ReportOptions& options, const TScheduleRun& run, bool dataRead, TStandardOutput& output) {
-  const TChartView view{options.width, options.height, options.scale, ChartColoursFor(options.highContrast)};
+bool ReportChart(const ReportOptions& options, const TScheduleRun& run, TLanguage language, bool dataRead,
+                 TStandardOutput& output) {
+  const TChartView view{options.width, options.height, options.scale, options.style, options.highContrast, language};
   if (options.trace) {
     TBitmap picture(0, 0);
-    TCanvasTrace trace;
+    TCanvasTrace trace(options.style == TChartStyle::Readable);
     DrawChartView(view, run, picture, &trace);
     std::string lines;
     for (const std::string& line : trace.Lines) lines += line + "\n";
@@ -186,7 +187,7 @@ int RunReport(int argc, const char* const* argv) {
     if (!ReportSchedule(options, run, language, output)) return ExitUsageError;
   }
   const bool chartWritten = (!options.trace && options.pngFile.empty() && options.svgFile.empty()) ||
-                            ReportChart(options, run, failure == nullptr, output);
+                            ReportChart(options, run, language, failure == nullptr, output);
   if (output.Failed() || !chartWritten) return ExitOutputError;
   return failure != nullptr ? ExitDataError : 0;
 }

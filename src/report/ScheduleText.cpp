@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "export/TextTable.h"
-#include "export/TimeText.h"
+#include "model/TimeText.h"
 
 namespace {
 

@@ -49,6 +49,15 @@ const TExplanation& Explained() {
 
 TLanguage LanguageNumbered(int language) { return language == 1 ? TLanguage::English : TLanguage::Russian; }
 
+TChartView PageChartView(int width, int height, int scale, int highContrast, int readable, int language) {
+  return {width,
+          height,
+          scale,
+          readable != 0 ? TChartStyle::Readable : TChartStyle::Seed,
+          highContrast != 0,
+          LanguageNumbered(language)};
+}
+
 // The check of an order typed in the page, or why it is none; nothing when it holds no number.
 struct TTypedOrder {
   std::optional<TOrderCheck> check;
@@ -102,15 +111,15 @@ EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
 }
 
 // The chart as a window whose client area is `width` × `height` device pixels shows it on a
-// screen of `scale`: drawn at the size over the scale, each pixel a block, the odd edge in the
-// background's colour. RGBA bytes, row by row.
-EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast) {
+// screen of `scale`, in the readable design or the seed's, its words in the language numbered
+// `language`. RGBA bytes, row by row.
+EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast, int readable,
+                                                   int language) {
   // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
   static TBitmap picture(0, 0);
   static TScaledPicture scaled;
-  const TChartView view{width, height, scale, ChartColoursFor(highContrast != 0)};
-  DrawChartView(view, shown, picture, nullptr);
-  const TBitmap& shownPicture = scaled.Shown(picture, scale, width, height, view.Colours.Background);
+  const TBitmap& shownPicture =
+      ShownChartView(PageChartView(width, height, scale, highContrast, readable, language), shown, picture, scaled);
   rgba.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
     const uint32_t rgb = shownPicture.Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
@@ -120,8 +129,9 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
 }
 
 // The same chart as lumivor-report --size=WIDTHxHEIGHT --scale=SCALE --svg writes it.
-EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, int highContrast) {
-  answer = ChartSvgDocument(TChartView{width, height, scale, ChartColoursFor(highContrast != 0)}, shown);
+EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, int highContrast, int readable,
+                                              int language) {
+  answer = ChartSvgDocument(PageChartView(width, height, scale, highContrast, readable, language), shown);
   return answer.c_str();
 }
 

@@ -6,8 +6,8 @@
 #include "export/MarkupText.h"
 #include "export/NoteTexts.h"
 #include "export/Texts.h"
-#include "export/TimeText.h"
 #include "input/SourceMessages.h"
+#include "model/TimeText.h"
 
 namespace {
 

@@ -69,10 +69,11 @@ struct MenuLanguageCase {
 TEST_F(ChartMenu, ShowsItsItemsAndKeysInTheLocalesLanguage) {
   const std::vector<MenuLanguageCase> cases = {
       {"ru_RU.UTF-8",
-       {"Открыть…", "Сохранить диаграмму…", "Копировать", "Пояснение", "Высокая контрастность", "О программе"}},
-      {"C.UTF-8", {"Open…", "Save chart as…", "Copy", "Explain", "High contrast", "About"}},
+       {"Открыть…", "Сохранить диаграмму…", "Копировать", "Пояснение", "Высокая контрастность", "Наглядная диаграмма",
+        "О программе"}},
+      {"C.UTF-8", {"Open…", "Save chart as…", "Copy", "Explain", "High contrast", "Readable chart", "About"}},
   };
-  const std::vector<std::string> keys = {"Ctrl+O", "Ctrl+S", "Ctrl+C", "F1", "", ""};
+  const std::vector<std::string> keys = {"Ctrl+O", "Ctrl+S", "Ctrl+C", "F1", "", "Ctrl+R", ""};
   for (const MenuLanguageCase& languageCase : cases) {
     locale_.Set(languageCase.locale);
     backend_.QueueRightClick(Form1);
@@ -88,8 +89,8 @@ TEST_F(ChartMenu, ShowsItsItemsAndKeysInTheLocalesLanguage) {
     }
     EXPECT_EQ(captions, languageCase.captions);
     EXPECT_EQ(shortCuts, keys);
-    EXPECT_EQ(checkItems, (std::vector<bool>{false, false, false, false, true, false}));  // unchecked at the start
-    EXPECT_EQ(groups, (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(checkItems, (std::vector<bool>{false, false, false, false, true, true, false}));  // unchecked at first
+    EXPECT_EQ(groups, (std::vector<bool>{false, false, false, false, true, false, true}));
     Application->DestroyComponents();
     backend_.menus.clear();
     backend_.log.clear();

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "export/TimeText.h"
+#include "model/TimeText.h"
 
 namespace {
 

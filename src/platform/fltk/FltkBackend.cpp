@@ -177,7 +177,7 @@ class FormWindow : public Fl_Window {
     const TImage* image = form_.ClientImage();
     const TBitmap* picture = image != nullptr ? image->Picture() : nullptr;
     if (picture == nullptr) return nullptr;
-    return &shown_.Shown(*picture, scale_, w(), h(), image->BlockEdgeColor);
+    return &shown_.Shown(*picture, scale_ / image->PictureDensity, w(), h(), image->BlockEdgeColor);
   }
 
   TForm& form_;

@@ -194,7 +194,8 @@ struct Win32Backend::Windows {
     RECT client;
     GetClientRect(main, &client);
     const TImage* image = form->ClientImage();
-    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr, scale,
+    painter.Paint(dc, client, image != nullptr ? image->Picture() : nullptr,
+                  image != nullptr ? scale / image->PictureDensity : scale,
                   image != nullptr ? image->BlockEdgeColor : clGray);
     EndPaint(main, &paint);
   }

@@ -1,4 +1,4 @@
-#include "export/TimeText.h"
+#include "model/TimeText.h"
 
 std::string TimeText(int64_t time, int decimals) {
   if (decimals <= 0) return std::to_string(time);

@@ -1,0 +1,3 @@
+#include "canvas/ReadableGlyphFace.h"
+
+TGlyphFace& ReadableGlyphFace(int) { return DefaultGlyphFace(); }

@@ -1,0 +1,35 @@
+#include "chart/ReadableChart.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/ReadableGlyphFace.h"
+
+void PaintReadableChart(const TReadableChart& chart, TCanvas& canvas) {
+  for (const TChartShape& shape : chart.Shapes) {
+    switch (shape.Kind) {
+      case TChartShapeKind::Fill:
+        canvas.Brush.Style = bsSolid;
+        canvas.Brush.Color = shape.Color;
+        canvas.FillRect(shape.Box);
+        break;
+      case TChartShapeKind::Hatch:
+        canvas.FillHatched(shape.Box, shape.Hatch);
+        break;
+      case TChartShapeKind::Text:
+        canvas.Brush.Style = bsClear;
+        canvas.Font.Color = shape.Color;
+        canvas.TextOut(shape.Box.Left, shape.Box.Top, shape.Text);
+        break;
+    }
+  }
+  canvas.Brush.Style = bsSolid;
+}
+
+void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const TScheduleRun& run,
+                       const TChartWording& wording, bool highContrast) {
+  picture.SetHeight(height);
+  picture.SetWidth(width);
+  TGlyphFace& face = ReadableGlyphFace(scale);
+  TCanvas& canvas = *picture.Canvas();
+  canvas.SetFace(face);
+  PaintReadableChart(LayOutReadableChart(run, wording, width, height, scale, highContrast, face), canvas);
+}
