@@ -6,14 +6,10 @@
 #include "canvas/GlyphFace.h"
 #include "canvas/LinePixels.h"
 #include "canvas/Painting.h"
+#include "canvas/Utf8.h"
 #include "export/MarkupText.h"
 
 namespace {
-
-// The chart's face, "MS Sans Serif" at a character height of 11 pixels, with the face of the
-// renderer's choice where it has not got that one.
-constexpr const char* FontFamily = "'MS Sans Serif', sans-serif";
-constexpr int FontSize = 11;
 
 std::string Colour(TColor color) {
   char text[8];
@@ -24,6 +20,23 @@ std::string Colour(TColor color) {
 std::string Box(int64_t left, int64_t top, int64_t right, int64_t bottom) {
   return "x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
          std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) + "\"";
+}
+
+bool Inked(uint8_t ink) { return ink != 0; }
+
+// Calls `run(row, left, right)` for each run [left, right) of inked pixels in a row of the
+// glyph's mask, so that a run becomes one rectangle rather than one per pixel.
+template <typename Run>
+void ForEachInkRun(const TGlyph& glyph, Run run) {
+  for (int row = 0; row < glyph.Rows; ++row) {
+    const uint8_t* ink = glyph.Ink.data() + static_cast<std::size_t>(row) * glyph.Width;
+    const uint8_t* end = ink + glyph.Width;
+    for (const uint8_t* first = std::find_if(ink, end, Inked); first != end;) {
+      const uint8_t* last = std::find_if_not(first, end, Inked);
+      run(row, first - ink, last - ink);
+      first = std::find_if(last, end, Inked);
+    }
+  }
 }
 
 }  // namespace
@@ -37,36 +50,38 @@ TChartSvg::TChartSvg(int width, int height, int scale, TColor edge, TGlyphFace& 
       edge_(edge),
       face_(face) {}
 
-void TChartSvg::Rectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
+std::string TChartSvg::Rectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) const {
   left = std::clamp<int64_t>(left, 0, pictureWidth_);
   right = std::clamp<int64_t>(right, 0, pictureWidth_);
   top = std::clamp<int64_t>(top, 0, pictureHeight_);
   bottom = std::clamp<int64_t>(bottom, 0, pictureHeight_);
-  if (left >= right || top >= bottom) return;
-  body_ += "<rect " + Box(left * scale_, top * scale_, right * scale_, bottom * scale_) + " fill=\"" + Colour(color) +
-           "\"/>\n";
+  if (left >= right || top >= bottom) return {};
+  return "<rect " + Box(left * scale_, top * scale_, right * scale_, bottom * scale_) + " fill=\"" + Colour(color) +
+         "\"/>\n";
 }
 
+// As the canvas paints a text: the cell in the brush colour, then each glyph's ink in the
+// font colour, which may reach past the cell.
 void TChartSvg::Text(const TCanvasCall& call) {
-  const int64_t left = std::max<int64_t>(call.X, 0);
-  const int64_t top = std::max<int64_t>(call.Y, 0);
-  const int64_t right = std::min<int64_t>(int64_t{call.X} + TextExtent(face_, call.Text), pictureWidth_);
-  const int64_t bottom = std::min<int64_t>(int64_t{call.Y} + face_.CellHeight(), pictureHeight_);
-  if (left >= right || top >= bottom) return;
-  Rectangle(left, top, right, bottom, call.Brush);
-  const std::string clip = "cell" + std::to_string(++clipPaths_);
-  body_ += "<clipPath id=\"" + clip + "\"><rect " + Box(left * scale_, top * scale_, right * scale_, bottom * scale_) +
-           "/></clipPath>\n";
-  body_ += "<text x=\"" + std::to_string(int64_t{call.X} * scale_) + "\" y=\"" +
-           std::to_string((int64_t{call.Y} + face_.Ascent()) * scale_) + "\" font-size=\"" +
-           std::to_string(FontSize * scale_) + "\" fill=\"" + Colour(call.Font) + "\" clip-path=\"url(#" + clip +
-           ")\">" + EscapedMarkup(call.Text) + "</text>\n";
+  std::string painted = Rectangle(call.X, call.Y, call.X + TextExtent(face_, call.Text),
+                                  int64_t{call.Y} + face_.CellHeight(), call.Brush);
+  const int64_t baseline = int64_t{call.Y} + face_.Ascent();
+  int64_t pen = call.X;
+  for (std::size_t position = 0; position < call.Text.size();) {
+    const TGlyph& glyph = face_.Glyph(NextCodePoint(call.Text, position));
+    const int64_t left = pen + glyph.Left, top = baseline - glyph.Top;
+    ForEachInkRun(glyph, [&](int row, int64_t first, int64_t last) {
+      painted += Rectangle(left + first, top + row, left + last, top + row + 1, call.Font);
+    });
+    pen += glyph.Advance;
+  }
+  if (!painted.empty()) body_ += "<g><title>" + EscapedMarkup(call.Text) + "</title>\n" + painted + "</g>\n";
 }
 
 void TChartSvg::CanvasCalled(const TCanvasCall& call) {
   switch (call.Kind) {
     case TCanvasCallKind::Fill:
-      Rectangle(call.Rect.Left, call.Rect.Top, call.Rect.Right, call.Rect.Bottom, call.Brush);
+      body_ += Rectangle(call.Rect.Left, call.Rect.Top, call.Rect.Right, call.Rect.Bottom, call.Brush);
       break;
     case TCanvasCallKind::Move:
     case TCanvasCallKind::Hatch:  // the seed's chart hatches nothing
@@ -74,7 +89,7 @@ void TChartSvg::CanvasCalled(const TCanvasCall& call) {
     case TCanvasCallKind::Line:
       ForEachLinePixels(call.PenX, call.PenY, call.X, call.Y, pictureWidth_, pictureHeight_,
                         [this, &call](int64_t left, int64_t top, int64_t right, int64_t bottom) {
-                          Rectangle(left, top, right, bottom, call.Pen);
+                          body_ += Rectangle(left, top, right, bottom, call.Pen);
                         });
       break;
     case TCanvasCallKind::Text:
@@ -87,8 +102,7 @@ std::string TChartSvg::Document() const {
   const std::string size = std::to_string(width_) + "\" height=\"" + std::to_string(height_);
   std::string document =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size +
-      "\" viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) + "\" font-family=\"" + FontFamily +
-      "\">\n";
+      "\" viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) + "\">\n";
   document += body_;
   // The strips that no whole block covers.
   const int64_t coveredWidth = int64_t{pictureWidth_} * scale_;

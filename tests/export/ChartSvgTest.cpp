@@ -13,18 +13,27 @@
 
 namespace {
 
-// Cells 3 pixels wide per character and 4 high (ascent 3), without ink: the canvas then paints
-// exactly the rectangles the SVG holds, and the two pictures must be equal.
-class InklessFace : public TGlyphFace {
+// Cells 3 pixels wide per character and 4 high (ascent 3). Each glyph's mask reaches a pixel
+// left of its cell, one right of it, one above the text's cell and one below, and its rows
+// hold two runs, none, a whole row and single pixels, inked 255 rather than the usual 1, as
+// any ink paints: the canvas then paints exactly the rectangles the SVG holds, and the two
+// pictures must be equal.
+class OverhangingFace : public TGlyphFace {
  public:
-  InklessFace() { SetMetrics(3, 1); }
+  OverhangingFace() { SetMetrics(3, 1); }
 
  private:
-  TGlyph Rasterise(char32_t) override { return TGlyph{3, 0, 0, 0, 0, {}}; }
+  TGlyph Rasterise(char32_t) override {
+    TGlyph glyph{3, -1, 4, 5, 6, {}};
+    for (const char* row : {"#.##.", ".....", "#####", ".#.#.", "..#..", "#...#"}) {
+      for (const char* pixel = row; *pixel != 0; ++pixel) glyph.Ink.push_back(*pixel == '#' ? 255 : 0);
+    }
+    return glyph;
+  }
 };
 
-// The SVG's rectangles painted in document order, as a renderer paints them; clip paths and
-// texts are left out.
+// The SVG's rectangles painted in document order, as a renderer paints them; the texts'
+// groups and titles paint nothing.
 std::vector<uint32_t> PaintedRectangles(const std::string& svg, int width, int height) {
   std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xDEAD);
   const std::regex rect(R"re(^<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9A-F]{6})"/>$)re");
@@ -66,7 +75,7 @@ class ChartSvgRectangles : public testing::Test {
     svg_ = svg.Document();
     EXPECT_EQ(PaintedRectangles(svg_, width, height), PixelsOf(shown)) << svg_;
   }
-  InklessFace face_;
+  OverhangingFace face_;
   std::string svg_;
 };
 
@@ -122,44 +131,60 @@ TEST_F(ChartSvgRectangles, AtAScaleEveryPixelIsABlockAndTheOddEdgesTakeTheEdgeCo
       << svg_;
 }
 
-// Each text: its grey cell, then the text at its baseline in the chart's face and size,
-// fuchsia, clipped to the part of its cell that lies on the picture.
-TEST(ChartSvgTexts, AreClippedToTheirCellsOnThePicture) {
-  InklessFace face;
-  TChartSvg svg(20, 10, 1, clGray, face);
-  TBitmap picture(20, 10);
-  TCanvas& canvas = *picture.Canvas();
-  canvas.SetFace(face);
-  canvas.SetObserver(&svg);
-  canvas.Brush.Color = clGray;
-  canvas.Font.Color = clFuchsia;
-  canvas.TextOut(2, 1, "12");
-  canvas.TextOut(15, 8, "a<&>");
-  canvas.TextOut(30, 1, "far");
-  EXPECT_EQ(
-      svg.Document(),
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\" "
-      "font-family=\"'MS Sans Serif', sans-serif\">\n"
-      "<rect x=\"2\" y=\"1\" width=\"6\" height=\"4\" fill=\"#808080\"/>\n"
-      "<clipPath id=\"cell1\"><rect x=\"2\" y=\"1\" width=\"6\" height=\"4\"/></clipPath>\n"
-      "<text x=\"2\" y=\"4\" font-size=\"11\" fill=\"#FF00FF\" clip-path=\"url(#cell1)\">12</text>\n"
-      "<rect x=\"15\" y=\"8\" width=\"5\" height=\"2\" fill=\"#808080\"/>\n"
-      "<clipPath id=\"cell2\"><rect x=\"15\" y=\"8\" width=\"5\" height=\"2\"/></clipPath>\n"
-      "<text x=\"15\" y=\"11\" font-size=\"11\" fill=\"#FF00FF\" clip-path=\"url(#cell2)\">a&lt;&amp;&gt;</text>\n"
-      "</svg>\n");
+// Each glyph's ink one pixel high, two wide, from a pixel right of the pen at the row above
+// the baseline: a glyph is one rectangle.
+class BarFace : public TGlyphFace {
+ public:
+  BarFace() { SetMetrics(3, 1); }
+
+ private:
+  TGlyph Rasterise(char32_t) override { return TGlyph{3, 1, 1, 2, 1, {1, 1}}; }
+};
+
+class ChartSvgTexts : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas_.SetFace(face_);
+    canvas_.Brush.Color = clGray;
+    canvas_.Font.Color = clFuchsia;
+  }
+  BarFace face_;
+  TBitmap picture_{20, 10};
+  TCanvas& canvas_ = *picture_.Canvas();
+};
+
+// Each text: a group titled with the text, of its grey cell and its glyphs' fuchsia ink, both
+// clipped to the picture; a text wholly beyond it leaves nothing.
+TEST_F(ChartSvgTexts, AreGroupsOfTheirCellsAndInkTitledWithTheText) {
+  TChartSvg svg(20, 10, 1, clGray, face_);
+  canvas_.SetObserver(&svg);
+  canvas_.TextOut(2, 1, "12");
+  canvas_.TextOut(15, 6, "a<&>");
+  canvas_.TextOut(30, 1, "far");
+  EXPECT_EQ(svg.Document(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">\n"
+            "<g><title>12</title>\n"
+            "<rect x=\"2\" y=\"1\" width=\"6\" height=\"4\" fill=\"#808080\"/>\n"
+            "<rect x=\"3\" y=\"3\" width=\"2\" height=\"1\" fill=\"#FF00FF\"/>\n"
+            "<rect x=\"6\" y=\"3\" width=\"2\" height=\"1\" fill=\"#FF00FF\"/>\n"
+            "</g>\n"
+            "<g><title>a&lt;&amp;&gt;</title>\n"
+            "<rect x=\"15\" y=\"6\" width=\"5\" height=\"4\" fill=\"#808080\"/>\n"
+            "<rect x=\"16\" y=\"8\" width=\"2\" height=\"1\" fill=\"#FF00FF\"/>\n"
+            "<rect x=\"19\" y=\"8\" width=\"1\" height=\"1\" fill=\"#FF00FF\"/>\n"
+            "</g>\n"
+            "</svg>\n");
 }
 
-TEST(ChartSvgTexts, GrowWithTheScale) {
-  InklessFace face;
-  TChartSvg svg(40, 20, 2, clGray, face);
-  TBitmap picture(20, 10);
-  TCanvas& canvas = *picture.Canvas();
-  canvas.SetFace(face);
-  canvas.SetObserver(&svg);
-  canvas.TextOut(2, 1, "1");
-  EXPECT_NE(svg.Document().find("<clipPath id=\"cell1\"><rect x=\"4\" y=\"2\" width=\"6\" height=\"8\"/></clipPath>\n"
-                                "<text x=\"4\" y=\"8\" font-size=\"22\""),
+TEST_F(ChartSvgTexts, GrowWithTheScale) {
+  TChartSvg svg(40, 20, 2, clGray, face_);
+  canvas_.SetObserver(&svg);
+  canvas_.TextOut(2, 1, "1");
+  EXPECT_NE(svg.Document().find("<g><title>1</title>\n"
+                                "<rect x=\"4\" y=\"2\" width=\"6\" height=\"8\" fill=\"#808080\"/>\n"
+                                "<rect x=\"6\" y=\"6\" width=\"4\" height=\"2\" fill=\"#FF00FF\"/>\n"
+                                "</g>\n"),
             std::string::npos)
       << svg.Document();
 }
