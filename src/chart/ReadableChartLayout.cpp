@@ -164,7 +164,10 @@ void TLayout::TimeLabels(std::vector<int64_t> times, int top, bool withMakespan)
   const auto place = [&](int64_t time) {
     const TRect cell = cellAt(time);
     const bool free = std::all_of(placed.begin(), placed.end(), [&](const TRect& other) { return apart(other, cell); });
-    if (free && Text(cell.Left, top, Time(time), Ink, Paper)) placed.push_back(cell);
+    if (!free || !InsidePicture(cell)) return;
+    Fill(cell, Paper);  // over the grid's lines
+    Text(cell.Left, top, Time(time), Ink, Paper);
+    placed.push_back(cell);
   };
   if (withMakespan) place(run_.Makespan);
   for (const int64_t time : times) {
@@ -335,8 +338,10 @@ TReadableChart TLayout::Build() {
   if (withCaption) room -= captionHeight;
   const bool withAxis = room >= axisHeight;
   if (withAxis) room -= axisHeight;
+  // The legend takes no more than a third of the picture.
+  const int legendRoom = std::min(room, height_ / 3);
   const std::vector<TLegendEntry> legend =
-      withAxis ? FittingLegend(room / LegendLineHeight()) : std::vector<TLegendEntry>{};
+      withAxis ? FittingLegend(legendRoom / LegendLineHeight()) : std::vector<TLegendEntry>{};
   const int legendHeight = LegendLines(legend) > 0 ? LegendLines(legend) * LegendLineHeight() : 0;
 
   int labelColumn = 0;
