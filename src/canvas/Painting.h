@@ -17,6 +17,6 @@ void FillClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int6
 int64_t TextExtent(TGlyphFace& face, const std::string& text);
 
 // The text's cell, its extent by the face's cell height with (x, y) its top-left corner,
-// filled with `brush`, then its glyphs in `font`. Returns the extent.
+// filled with `brush`, then its glyphs in `font`, blended by their coverage. Returns the extent.
 int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
                   TColor font);

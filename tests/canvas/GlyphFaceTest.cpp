@@ -46,7 +46,7 @@ TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
   const TGlyph& zero = face.Glyph(U'0');
   EXPECT_GT(zero.Advance, 3);
   ASSERT_FALSE(zero.Ink.empty());
-  for (uint8_t ink : zero.Ink) EXPECT_LE(ink, 1);
+  for (uint8_t ink : zero.Ink) EXPECT_TRUE(ink == 0 || ink == 255) << int{ink};
 }
 
 }  // namespace

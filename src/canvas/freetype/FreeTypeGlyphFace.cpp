@@ -94,7 +94,7 @@ TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
     for (int column = 0; column < glyph.Width; ++column) {
       const bool inked =
           bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (line[column >> 3] >> (7 - (column & 7))) & 1 : line[column] >= 128;
-      glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] = inked;
+      glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] = inked ? 255 : 0;
     }
   }
   return glyph;
