@@ -17,7 +17,8 @@ TGlyph TBakedGlyphFace::Rasterise(char32_t code) {
   glyph.Width = baked->Width;
   glyph.Rows = baked->Rows;
   glyph.Ink.resize(static_cast<std::size_t>(baked->Width) * baked->Rows);
-  std::transform(baked->Ink, baked->Ink + glyph.Ink.size(), glyph.Ink.begin(), [](char c) { return c == '#'; });
+  std::transform(baked->Ink, baked->Ink + glyph.Ink.size(), glyph.Ink.begin(),
+                 [](char c) { return c == '#' ? 255 : 0; });
   return glyph;
 }
 

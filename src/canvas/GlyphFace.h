@@ -1,6 +1,6 @@
 #pragma once
-// The face in which a canvas draws its texts: its metrics, and each glyph as a monochrome
-// mask, rasterised once and kept. Each system has a default face of its own behind this (on
+// The face in which a canvas draws its texts: its metrics, and each glyph as a mask of
+// coverage, rasterised once and kept. Each system has a default face of its own behind this (on
 // Linux a table that FreeType rasterised as the program was built, on Windows GDI); a test may
 // put a face of its own in its place.
 
@@ -14,7 +14,9 @@ struct TGlyph {
   int Top = 0;      // from the baseline up to the mask's first row
   int Width = 0;
   int Rows = 0;
-  std::vector<uint8_t> Ink;  // Width × Rows, row by row: 1 where the glyph is painted
+  // Width × Rows, row by row: how much of each pixel the glyph covers, from 0 (none) to 255
+  // (all of it); a face without anti-aliasing gives only those two.
+  std::vector<uint8_t> Ink;
 };
 
 class TGlyphFace {

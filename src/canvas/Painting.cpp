@@ -8,8 +8,9 @@
 
 namespace {
 
-// Paints the glyph's inked pixels with its mask's top-left corner at (left, top), clipped to
-// the bitmap once for the whole mask rather than pixel by pixel.
+// Blends `color` into the pixels under the glyph by its coverage, with its mask's top-left
+// corner at (left, top), clipped to the bitmap once for the whole mask rather than pixel by
+// pixel.
 void PaintInk(TBitmap& bitmap, const TGlyph& glyph, int64_t left, int64_t top, TColor color) {
   const int64_t firstRow = std::max<int64_t>(0, -top);
   const int64_t endRow = std::min<int64_t>(glyph.Rows, bitmap.Height() - top);
@@ -19,7 +20,7 @@ void PaintInk(TBitmap& bitmap, const TGlyph& glyph, int64_t left, int64_t top, T
     const uint8_t* ink = glyph.Ink.data() + row * glyph.Width;
     uint32_t* pixels = bitmap.ScanLine(static_cast<int>(top + row));
     for (int64_t column = firstColumn; column < endColumn; ++column) {
-      if (ink[column]) pixels[left + column] = color;
+      pixels[left + column] = BlendedColor(pixels[left + column], color, ink[column]);
     }
   }
 }

@@ -21,6 +21,6 @@ int64_t TextExtent(TGlyphFace& face, const std::string& text);
 int64_t PaintGlyphs(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor font);
 
 // The text's cell, its extent by the face's cell height with (x, y) its top-left corner,
-// filled with `brush`, then its glyphs in `font`. Returns the extent.
+// filled with `brush`, then its glyphs in `font`, blended by their coverage. Returns the extent.
 int64_t PaintText(TBitmap& bitmap, TGlyphFace& face, int64_t x, int64_t y, const std::string& text, TColor brush,
                   TColor font);

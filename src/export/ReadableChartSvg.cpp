@@ -92,7 +92,7 @@ std::string ReadableChartSvgDocument(const TReadableChart& chart, int width, int
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) +
       "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) +
       "\" shape-rendering=\"crispEdges\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"" +
-      Number(ReadableFaceEmPixels * scale) + "\">\n";
+      Number(ReadableFaceEm * scale) + "\">\n";
   if (!defs.empty()) document += "<defs>\n" + defs + "</defs>\n";
   if (blocks > 1) document += "<g transform=\"scale(" + Number(blocks) + ")\">\n";
   document += body;

@@ -156,7 +156,7 @@ class BlockFace : public TGlyphFace {
  private:
   TGlyph Rasterise(char32_t) override {
     ++rasterised;
-    return TGlyph{3, 0, 3, 2, 2, {1, 1, 1, 1}};
+    return TGlyph{3, 0, 3, 2, 2, {255, 255, 255, 255}};
   }
 };
 
@@ -177,6 +177,28 @@ TEST_F(CanvasRules, TextIsDrawnInTheFaceItIsGivenEachGlyphRasterisedOnce) {
   EXPECT_EQ(face.rasterised, 2);
   EXPECT_EQ(canvas.TextWidth("abc"), 9);
   EXPECT_EQ(canvas.TextHeight("abc"), 4);
+}
+
+// Every glyph one row of three pixels, full, half and a quarter covered, the last past the
+// advance and so outside the text's cell of 2 × 2 (ascent 1).
+class PartlyCoveringFace : public TGlyphFace {
+ public:
+  PartlyCoveringFace() { SetMetrics(1, 1); }
+
+ private:
+  TGlyph Rasterise(char32_t) override { return TGlyph{2, 0, 1, 3, 1, {255, 128, 64}}; }
+};
+
+TEST_F(CanvasRules, TextBlendsTheFontIntoWhatLiesUnderItByCoverage) {
+  PartlyCoveringFace face;
+  canvas.SetFace(face);
+  Clear(4, 3);
+  canvas.TextOut(0, 0, "a");
+  const auto pixel = [this](int x, int y) { return bitmap.Pixels()[y * bitmap.Width() + x]; };
+  EXPECT_EQ(pixel(0, 0), clFuchsia);
+  EXPECT_EQ(pixel(1, 0), BlendedColor(clGray, clFuchsia, 128));
+  EXPECT_EQ(pixel(2, 0), BlendedColor(Untouched, clFuchsia, 64));
+  EXPECT_EQ(Picture(), (std::vector<std::string>{"F??.", "GG..", "...."}));
 }
 
 TEST_F(CanvasRules, CallsFarOutsideTheBitmapPaintOnlyWhatLiesOnIt) {

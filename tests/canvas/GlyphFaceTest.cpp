@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "canvas/GlyphFace.h"
+#include "canvas/ReadableGlyphFace.h"
 #include "canvas/freetype/FreeTypeGlyphFace.h"
 
 namespace {
@@ -39,6 +42,34 @@ TEST(GlyphFace, DefaultHoldsWhatFreeTypeRasterisesFromTheFace) {
   }
 }
 
+// The readable face's table holds what FreeType makes of DejaVu Sans at each scale, every
+// pixel's coverage within half of one of its 16 levels.
+TEST(GlyphFace, ReadableHoldsWhatFreeTypeRasterisesFromDejaVuSans) {
+  const std::pair<char32_t, char32_t> baked[] = {{U' ', U'~'},     {0xA0, 0xFF},     {0x400, 0x45F},
+                                                 {0x2013, 0x2014}, {0x2026, 0x2026}, {0x2212, 0x2212}};
+  for (int scale = 1; scale <= MaxReadableFaceScale; ++scale) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    TGlyphFace& readable = ReadableGlyphFace(scale);
+    TFreeTypeGlyphFace rasterised(DejaVuSansPath, ReadableFaceEm * scale);
+    EXPECT_EQ(readable.Ascent(), rasterised.Ascent());
+    EXPECT_EQ(readable.Descent(), rasterised.Descent());
+    for (const auto& [first, last] : baked) {
+      for (char32_t code = first; code <= last; ++code) {
+        SCOPED_TRACE(testing::Message() << "code point " << static_cast<unsigned long>(code));
+        const TGlyph& glyph = readable.Glyph(code);
+        const TGlyph& expected = rasterised.Glyph(code);
+        ASSERT_EQ(glyph.Advance, expected.Advance);
+        ASSERT_EQ(glyph.Left, expected.Left);
+        ASSERT_EQ(glyph.Top, expected.Top);
+        ASSERT_EQ(glyph.Width, expected.Width);
+        ASSERT_EQ(glyph.Rows, expected.Rows);
+        ASSERT_EQ(glyph.Ink.size(), expected.Ink.size());
+        for (std::size_t i = 0; i < glyph.Ink.size(); ++i) ASSERT_LE(std::abs(glyph.Ink[i] - expected.Ink[i]), 8) << i;
+      }
+    }
+  }
+}
+
 TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
   TFreeTypeGlyphFace face("/nonexistent/ms_sans_serif.ttf");
   EXPECT_GE(face.CellHeight(), 11);
@@ -46,7 +77,12 @@ TEST(GlyphFace, WithoutTheFileFallsBackToSansSerifWithoutAntiAliasing) {
   const TGlyph& zero = face.Glyph(U'0');
   EXPECT_GT(zero.Advance, 3);
   ASSERT_FALSE(zero.Ink.empty());
-  for (uint8_t ink : zero.Ink) EXPECT_LE(ink, 1);
+  for (uint8_t ink : zero.Ink) EXPECT_TRUE(ink == 0 || ink == 255) << int{ink};
 }
 
 }  // namespace
+
+TEST(GlyphFace, AScalableFaceThatDoesNotLoadThrows) {
+  EXPECT_THROW(TFreeTypeGlyphFace("/nonexistent/DejaVuSans.ttf", 12), std::runtime_error);
+  EXPECT_THROW(TFreeTypeGlyphFace(MsSansSerifPath, 12), std::runtime_error);  // a bitmap face
+}

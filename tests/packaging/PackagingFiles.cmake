@@ -43,12 +43,13 @@ if(NOT changelog_top MATCHES "^lumivor \\(${version_pattern}\\) "
 endif()
 
 # debian/copyright, the installed tree's and the package's copyright file: machine-readable,
-# with the licences of the statically linked FLTK and of the font the glyph table is baked
+# with the licences of the statically linked FLTK and of the fonts the glyph tables are baked
 # from, each of them given in full.
 file(READ ${SOURCE}/debian/copyright copyright)
 foreach(paragraph "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n"
                   "\nFiles: \\*\nCopyright: [^\n]+\nLicense: Expat\n" "\nLicense: Expat\n Permission is hereby granted"
-                  "\nLicense: LGPL-2\\+ with FLTK exception\n [^\n]+" "\nLicense: LGPL-2\\.1\\+\n [^\n]+")
+                  "\nLicense: LGPL-2\\+ with FLTK exception\n [^\n]+" "\nLicense: LGPL-2\\.1\\+\n [^\n]+"
+                  "\nLicense: Bitstream-Vera\n [^\n]+")
   if(NOT copyright MATCHES "${paragraph}")
     message(FATAL_ERROR "debian/copyright has no paragraph like '${paragraph}'")
   endif()
@@ -56,7 +57,9 @@ endforeach()
 string(REGEX REPLACE "[ \n]+" " " prose "${copyright}")
 foreach(fact "linked statically with FLTK 1\\.3" "licence \"LGPL-2\\+ with FLTK exception\""
              "Static linking of applications and widgets to the FLTK library does not constitute a derivative work"
-             "/usr/share/wine/fonts/ms_sans_serif\\.ttf of the fonts-wine package" "licence \"LGPL-2\\.1\\+\"")
+             "/usr/share/wine/fonts/ms_sans_serif\\.ttf of the fonts-wine package" "licence \"LGPL-2\\.1\\+\""
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans\\.ttf of the fonts-dejavu-core package"
+             "licence \"Bitstream-Vera\"")
   if(NOT prose MATCHES "${fact}")
     message(FATAL_ERROR "debian/copyright does not say '${fact}'")
   endif()

@@ -1,78 +1,32 @@
-// bake-glyph-face OUTPUT: writes the C++ table of the default glyph face (BakedGlyphFace.h):
-// the printable ASCII characters, the only ones the chart's numbers need, and the missing-glyph
-// sign, as FreeType rasterises them from "MS Sans Serif" (or, without fonts-wine, from
-// fontconfig's sans-serif).
+// bake-glyph-face FACE OUTPUT: writes the C++ table of a glyph face that the programs draw
+// from, as FreeType rasterises it: FACE "default" for the default face (BakedGlyphFace.h),
+// "readable" for the readable chart's (PackedGlyphFace.h).
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "canvas/freetype/FreeTypeGlyphFace.h"
-
-namespace {
-
-constexpr char32_t FirstPrintable = U' ';
-constexpr char32_t LastPrintable = U'~';
-// A noncharacter: no face maps it, so it gives the face's missing-glyph sign.
-constexpr char32_t Unmapped = 0xFFFF;
-
-// One glyph's table entry, its ink one string literal a row.
-std::string Entry(char32_t code, const TGlyph& glyph) {
-  std::ostringstream entry;
-  entry << "{" << static_cast<unsigned long>(code) << ", " << glyph.Advance << ", " << glyph.Left << ", " << glyph.Top
-        << ", " << glyph.Width << ", " << glyph.Rows << ",";
-  if (glyph.Ink.empty()) entry << " \"\"";
-  for (int row = 0; row < glyph.Rows && !glyph.Ink.empty(); ++row) {
-    entry << "\n     \"";
-    for (int column = 0; column < glyph.Width; ++column) {
-      entry << (glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] != 0 ? '#' : '.');
-    }
-    entry << "\"";
-  }
-  entry << "}";
-  return entry.str();
-}
-
-std::string Table(TGlyphFace& face) {
-  std::ostringstream table;
-  table << "// Written by bake-glyph-face as the program is built.\n"
-           "#include <iterator>\n\n"
-           "#include \"canvas/BakedGlyphFace.h\"\n\n"
-           "namespace {\n"
-           "const TBakedGlyph Glyphs[] = {\n";
-  for (char32_t code = FirstPrintable; code <= LastPrintable; ++code) {
-    table << "    " << Entry(code, face.Glyph(code)) << ",\n";
-  }
-  table << "};\n"
-           "}  // namespace\n\n"
-           "const TBakedFace BakedDefaultFace = {"
-        << face.Ascent() << ", " << face.Descent() << ", Glyphs, std::size(Glyphs),\n    "
-        << Entry(0, face.Glyph(Unmapped)) << "};\n";
-  return table.str();
-}
-
-}  // namespace
+#include "canvas/freetype/FaceTables.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: bake-glyph-face OUTPUT\n", stderr);
+  if (argc != 3 || (std::strcmp(argv[1], "default") != 0 && std::strcmp(argv[1], "readable") != 0)) {
+    std::fputs("usage: bake-glyph-face default|readable OUTPUT\n", stderr);
     return 2;
   }
   std::string table;
   try {
-    TFreeTypeGlyphFace face(MsSansSerifPath);
-    table = Table(face);
+    table = std::strcmp(argv[1], "default") == 0 ? DefaultFaceTable() : ReadableFaceTable();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bake-glyph-face: %s\n", error.what());
     return 1;
   }
-  std::ofstream output(argv[1], std::ios::binary);
+  std::ofstream output(argv[2], std::ios::binary);
   if (!(output << table).flush()) {
-    std::fprintf(stderr, "bake-glyph-face: %s cannot be written\n", argv[1]);
+    std::fprintf(stderr, "bake-glyph-face: %s cannot be written\n", argv[2]);
     output.close();
-    std::remove(argv[1]);
+    std::remove(argv[2]);
     return 1;
   }
   return 0;

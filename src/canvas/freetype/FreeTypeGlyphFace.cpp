@@ -13,6 +13,14 @@ constexpr int CharacterHeight = 11;  // the same size for a scalable substitute
 
 int WholePixels(FT_Pos position) { return static_cast<int>((position + 32) >> 6); }
 
+// How much of the pixel in `column` of the bitmap's `line` the glyph covers: FreeType's grey
+// level where the face is anti-aliased, otherwise all of it or nothing.
+uint8_t Coverage(const FT_Bitmap& bitmap, const unsigned char* line, int column, bool antiAliased) {
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column >> 3] >> (7 - (column & 7))) & 1 ? 255 : 0;
+  if (antiAliased) return line[column];
+  return line[column] >= 128 ? 255 : 0;
+}
+
 // The file and face index of fontconfig's sans-serif, or an empty path.
 std::string SansSerifFile(int& index) {
   std::string path;
@@ -38,7 +46,11 @@ std::string SansSerifFile(int& index) {
 struct TFreeTypeGlyphFace::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  bool antiAliased = false;
 
+  Face() {
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot be started");
+  }
   ~Face() {
     if (face != nullptr) FT_Done_Face(face);
     if (library != nullptr) FT_Done_FreeType(library);
@@ -52,8 +64,13 @@ struct TFreeTypeGlyphFace::Face {
     return false;
   }
 
-  bool OpenScalable(const std::string& path, int index) {
-    return Open(path, index) && FT_IS_SCALABLE(face) && FT_Set_Pixel_Sizes(face, 0, CharacterHeight) == 0;
+  bool OpenScalable(const std::string& path, int index, int em) {
+    return Open(path, index) && FT_IS_SCALABLE(face) && FT_Set_Pixel_Sizes(face, 0, em) == 0;
+  }
+
+  FT_Int32 LoadFlags() const {
+    return antiAliased ? FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT
+                       : FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
   }
 
   bool Open(const std::string& path, int index) {
@@ -64,11 +81,20 @@ struct TFreeTypeGlyphFace::Face {
 };
 
 TFreeTypeGlyphFace::TFreeTypeGlyphFace(const std::string& path) : face_(std::make_unique<Face>()) {
-  if (FT_Init_FreeType(&face_->library) != 0) throw std::runtime_error("FreeType cannot be started");
   int index = 0;
-  if (!face_->OpenStrike(path) && !face_->OpenScalable(SansSerifFile(index), index)) {
+  if (!face_->OpenStrike(path) && !face_->OpenScalable(SansSerifFile(index), index, CharacterHeight)) {
     throw std::runtime_error("no face for texts: neither " + path + " nor a sans-serif face can be loaded");
   }
+  SetSizeMetrics();
+}
+
+TFreeTypeGlyphFace::TFreeTypeGlyphFace(const std::string& path, int em) : face_(std::make_unique<Face>()) {
+  if (!face_->OpenScalable(path, 0, em)) throw std::runtime_error(path + " cannot be loaded as a scalable face");
+  face_->antiAliased = true;
+  SetSizeMetrics();
+}
+
+void TFreeTypeGlyphFace::SetSizeMetrics() {
   const FT_Size_Metrics& metrics = face_->face->size->metrics;
   SetMetrics(WholePixels(metrics.ascender), -WholePixels(metrics.descender));
 }
@@ -79,7 +105,7 @@ TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
   TGlyph glyph;
   FT_Face face = face_->face;
   const FT_UInt index = FT_Get_Char_Index(face, code);
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return glyph;
+  if (FT_Load_Glyph(face, index, face_->LoadFlags()) != 0) return glyph;
 
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
@@ -92,9 +118,8 @@ TGlyph TFreeTypeGlyphFace::Rasterise(char32_t code) {
   for (int row = 0; row < glyph.Rows; ++row) {
     const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     for (int column = 0; column < glyph.Width; ++column) {
-      const bool inked =
-          bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (line[column >> 3] >> (7 - (column & 7))) & 1 : line[column] >= 128;
-      glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] = inked;
+      glyph.Ink[static_cast<std::size_t>(row) * glyph.Width + column] =
+          Coverage(bitmap, line, column, face_->antiAliased);
     }
   }
   return glyph;

@@ -83,7 +83,7 @@ TGlyph TGdiGlyphFace::Rasterise(char32_t code) {
   glyph.Rows = rows;
   glyph.Ink.resize(static_cast<std::size_t>(width) * rows);
   const auto* pixels = static_cast<const uint32_t*>(bits);
-  for (std::size_t i = 0; i < glyph.Ink.size(); ++i) glyph.Ink[i] = (pixels[i] & 0xFFFFFF) != 0;
+  for (std::size_t i = 0; i < glyph.Ink.size(); ++i) glyph.Ink[i] = (pixels[i] & 0xFFFFFF) != 0 ? 255 : 0;
 
   SelectObject(gdi_->dc, previousBitmap);
   DeleteObject(section);

@@ -19,22 +19,22 @@ TEST(GdiGlyphFace, DefaultIsMsSansSerifWithTheFormsTextHeight) {
   EXPECT_EQ(&face.Glyph(U'7'), &face.Glyph(U'7'));  // rasterised once
 }
 
-// Without anti-aliasing every pixel of a mask is ink or not, each digit has ink of its own
+// Without anti-aliasing every pixel of a mask is wholly covered or not at all, each digit has ink of its own
 // inside the text's cell, and the space has none.
 TEST(GdiGlyphFace, GlyphsAreMonochromeMasksInsideTheCell) {
   TGdiGlyphFace face;
   for (char32_t code : {U'0', U'1', U'8', U'-', U'Ж'}) {
     const TGlyph& glyph = face.Glyph(code);
     ASSERT_EQ(glyph.Ink.size(), static_cast<std::size_t>(glyph.Width) * glyph.Rows);
-    EXPECT_TRUE(std::all_of(glyph.Ink.begin(), glyph.Ink.end(), [](uint8_t ink) { return ink <= 1; }));
-    EXPECT_GT(std::count(glyph.Ink.begin(), glyph.Ink.end(), 1), 0) << static_cast<int>(code);
+    EXPECT_TRUE(std::all_of(glyph.Ink.begin(), glyph.Ink.end(), [](uint8_t ink) { return ink == 0 || ink == 255; }));
+    EXPECT_GT(std::count(glyph.Ink.begin(), glyph.Ink.end(), 255), 0) << static_cast<int>(code);
     EXPECT_LE(glyph.Top, face.Ascent());
     EXPECT_GE(glyph.Top - glyph.Rows, -face.Descent());
   }
   EXPECT_NE(face.Glyph(U'0').Ink, face.Glyph(U'8').Ink);
   const TGlyph& space = face.Glyph(U' ');
   EXPECT_GT(space.Advance, 0);
-  EXPECT_EQ(std::count(space.Ink.begin(), space.Ink.end(), 1), 0);
+  EXPECT_EQ(std::count(space.Ink.begin(), space.Ink.end(), 255), 0);
 }
 
 }  // namespace
