@@ -17,11 +17,12 @@ struct TNamedText {
 };
 
 // Open and Copy are the menu's commands by the menu's names; the list of notes is named as the
-// explanation's section of them.
+// explanation's section of them; the chart's switch by the design it turns on.
 constexpr TNamedText NamedTexts[] = {
     {"heading", TTextId::PageHeading},
     {"lang", TTextId::PageOtherLanguage},
     {"contrast", TTextId::PageHighContrast},
+    {"readable", TTextId::PageReadableChart},
     {"data", TTextId::PageDataLabel},
     {"open", TTextId::MenuOpen},
     {"save", TTextId::PageSave},
