@@ -94,6 +94,11 @@ class PageCore {
     return this.text('PageChartSvg', ...PageCore.chartArguments(view));
   }
 
+  // The chart's data as an HTML table.
+  dataHtml(language) {
+    return this.text('PageDataHtml', PageCore.languageNumber(language));
+  }
+
   tsv(language) {
     return this.text('PageScheduleTsv', PageCore.languageNumber(language));
   }

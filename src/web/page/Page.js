@@ -1,6 +1,6 @@
 // The page put together: the core started, the sample read and drawn, the buttons, the
-// switches of language, contrast and the chart's design. After a fault of the core, in
-// whatever handler it came, everything is drawn anew from the new core.
+// switches of language, contrast and the chart's design, and what printing shows. After a
+// fault of the core, in whatever handler it came, everything is drawn anew from the new core.
 
 // The language of the page at first: Russian where the browser prefers it, else English.
 function FirstPageLanguage() {
@@ -16,6 +16,7 @@ LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
+  const printed = new PrintedView(core);
   const data = new DataBox(core, () => {
     chart.draw();
     chart.describe(language);
@@ -59,6 +60,10 @@ LumivorCore().then((module) => {
   document.getElementById('save').addEventListener('click', () => DownloadDataFile(data.bytes));
   document.getElementById('png').addEventListener('click', () => DownloadPng(chart.canvas));
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
+  window.addEventListener('beforeprint', () => {
+    printed.show(chart.view());
+    explanation.explainPending();
+  });
   const copy = document.getElementById('copy');
   let copiedShown = 0;  // the timer that gives the button its name back
   copy.addEventListener('click', async () => {
