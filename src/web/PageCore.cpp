@@ -1,6 +1,7 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
-// chart of the last data that read cleanly at a size, write it as SVG and its schedule as TSV
-// and HTML, explain it, check an order, and give the page's texts and the reading's notes.
+// chart of the last data that read cleanly at a size, write it as SVG, its data and schedule as
+// HTML tables and the schedule as TSV, explain it, check an order, and give the page's texts and
+// the reading's notes.
 // Between two calls the core keeps the run of those data, so that a redraw needs no reading,
 // and the notes of the bytes read last, clean or not. Texts come in through buffers handed
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
@@ -144,6 +145,12 @@ EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
 // The same table in HTML, which word processors paste.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleHtml(int language) {
   answer = ScheduleHtml(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// The data of the chart as a table, which the page prints.
+EMSCRIPTEN_KEEPALIVE const char* PageDataHtml(int language) {
+  answer = DataTableHtml(shown, LanguageNumbered(language));
   return answer.c_str();
 }
 

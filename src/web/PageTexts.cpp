@@ -1,6 +1,7 @@
 #include "PageTexts.h"
 
 #include <string_view>
+#include <vector>
 
 #include "export/Json.h"
 #include "export/MarkupText.h"
@@ -17,11 +18,12 @@ struct TNamedText {
 };
 
 // Open and Copy are the menu's commands by the menu's names; the list of notes is named as the
-// explanation's section of them.
+// explanation's section of them; the chart's switch by the design it turns on.
 constexpr TNamedText NamedTexts[] = {
     {"heading", TTextId::PageHeading},
     {"lang", TTextId::PageOtherLanguage},
     {"contrast", TTextId::PageHighContrast},
+    {"readable", TTextId::PageReadableChart},
     {"data", TTextId::PageDataLabel},
     {"open", TTextId::MenuOpen},
     {"save", TTextId::PageSave},
@@ -90,6 +92,18 @@ std::string ChartDescription(const TScheduleRun& run, TLanguage language) {
     order += (order.empty() ? "" : ", ") + run.Jobs[operation.part].Label;
   }
   return TextWith<TTextId::PageChartOrder>(language, order, TimeText(run.Makespan, run.Decimals));
+}
+
+std::string DataTableHtml(const TScheduleRun& run, TLanguage language) {
+  std::vector<std::string> parts{Text(TTextId::ColumnPart, language)};
+  std::vector<std::string> machine1{Text(TTextId::ColumnMachine1, language)};
+  std::vector<std::string> machine2{Text(TTextId::ColumnMachine2, language)};
+  for (const TRunJob& job : run.Jobs) {
+    parts.push_back(job.Label);
+    machine1.push_back(TimeText(job.Times[0], run.Decimals));
+    machine2.push_back(TimeText(job.Times[1], run.Decimals));
+  }
+  return MarkupTable({parts, machine1, machine2}, 1);
 }
 
 std::string NoteListItems(const TReadingNotes& notes, TLanguage language) {

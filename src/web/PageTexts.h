@@ -1,6 +1,7 @@
 #pragma once
 // The page's texts in its language, from the table of texts: those of its controls and
-// messages by name, the chart's text alternative, and the reading's notes as list items.
+// messages by name, the chart's text alternative, the data as a table and the reading's notes
+// as list items.
 
 #include <string>
 
@@ -17,6 +18,10 @@ std::string NamedTextsJson(TLanguage language);
 // What a screen reader reads for the chart: machine 1's order of the parts, by their labels,
 // and the makespan.
 std::string ChartDescription(const TScheduleRun& run, TLanguage language);
+
+// The data as a small table in the data file's own layout: a column per part with data, under
+// its label, and a row of times per machine.
+std::string DataTableHtml(const TScheduleRun& run, TLanguage language);
 
 // <li>…</li> per listed note, and one more for those beyond them; "" without a note.
 std::string NoteListItems(const TReadingNotes& notes, TLanguage language);

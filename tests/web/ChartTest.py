@@ -1,6 +1,8 @@
-"""The page's chart against lumivor-report --png: at its first size, resized, on a dense
-screen, and redrawn as the data change; bad data keep the last good chart. Its text
-alternative names the parts' order and the makespan."""
+"""The page's chart against lumivor-report --png, in the readable design and the seed's: at
+its first size, resized, on a dense screen, and redrawn as the data, the contrast and the
+language change; bad data keep the last good chart. The page starts in the readable design,
+and its switch turns to the seed's and back. The text alternative names the parts' order and
+the makespan."""
 
 import PageSession
 
@@ -9,6 +11,7 @@ TYPED = '3 5 2 7 4\n6 2 4 3 1\n'
 NOTHING_SCHEDULED = '5\n0\n'
 
 
+@PageSession.InBothStyles
 class ChartAtScaleOne(PageSession.PageTest):
     def test_sample_equals_the_report_at_each_window_size(self):
         self.AssertCanvasEqualsReport(PageSession.SAMPLE)
@@ -59,11 +62,37 @@ class ChartAtScaleOne(PageSession.PageTest):
         self.assertEqual(contrast.get_attribute('aria-pressed'), 'true')
         self.AssertCanvasEqualsReport(PageSession.SAMPLE, '--contrast=high')
 
+    def test_switch_of_language_redraws_the_chart_in_the_pages_language(self):
+        for language in ('en', 'ru'):
+            with self.subTest(language=language):
+                redraws = self.Redraws()
+                self.Element('lang').click()
+                self.WaitFor(lambda: self.Language() == language and self.Redraws() > redraws)
+                self.AssertCanvasEqualsReport(PageSession.SAMPLE)
 
+
+class StyleSwitch(PageSession.PageTest):
+    def test_page_starts_in_the_readable_design_and_the_switch_turns_it(self):
+        switch = self.Element('style')
+        self.assertEqual(switch.text, 'Наглядная диаграмма')
+        self.assertEqual(switch.get_attribute('aria-pressed'), 'true')
+        self.assertEqual(self.ShownStyle(), 'readable')
+        self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+        for pressed, style in (('false', 'seed'), ('true', 'readable')):
+            with self.subTest(style=style):
+                redraws = self.Redraws()
+                switch.click()
+                self.WaitForRedraws(redraws + 1)
+                self.assertEqual(switch.get_attribute('aria-pressed'), pressed)
+                self.assertEqual(self.ShownStyle(), style)
+                self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+
+
+@PageSession.InBothStyles
 class ChartAtScaleTwo(PageSession.PageTest):
     scale = 2
 
-    def test_sample_equals_the_report_in_blocks_at_each_window_size(self):
+    def test_sample_equals_the_report_at_each_window_size(self):
         self.assertEqual(self.CanvasSize()[2], 2)
         self.AssertCanvasEqualsReport(PageSession.SAMPLE)
         for width, height in ((1280, 720), (500, 400)):

@@ -1,11 +1,12 @@
-"""Every file of the fuzz corpus dropped on the page: the report's PNG of it on the canvas,
-or the report's message in the modal box and the last good chart kept."""
+"""Every file of the fuzz corpus dropped on the page: the report's PNG of it on the canvas, in
+either design, or the report's message in the modal box and the last good chart kept."""
 
 import PageSession
 
 CORPUS = sorted((PageSession.SOURCE / 'tests' / 'fuzz' / 'corpus').iterdir())
 
 
+@PageSession.InBothStyles
 class Corpus(PageSession.PageTest):
     def test_every_dropped_file_draws_or_shows_the_reports_message(self):
         dialog = self.Element('data-error')

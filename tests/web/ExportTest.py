@@ -1,6 +1,6 @@
-"""The exports: "PNG" is the report's --png for the canvas's size and scale pixel for pixel,
-"SVG" its --svg byte for byte, "Copy" its --tsv on the clipboard with an HTML table of the
-same cells beside, in the page's language."""
+"""The exports: "PNG" is the report's --png for the canvas's size, scale and design pixel for
+pixel, "SVG" its --svg byte for byte, in either design; "Copy" its --tsv on the clipboard with
+an HTML table of the same cells beside, in the page's language."""
 
 import html.parser
 
@@ -42,7 +42,8 @@ class TableCells(html.parser.HTMLParser):
             self.cell = (self.cell[0], self.cell[1] + data)
 
 
-class Exports(PageSession.PageTest):
+@PageSession.InBothStyles
+class ChartExports(PageSession.PageTest):
     def Download(self, button, name):
         self.Element(button).click()
         path = self.downloads / name
@@ -52,20 +53,25 @@ class Exports(PageSession.PageTest):
         return content
 
     def test_png_and_svg_are_the_reports_for_the_canvas(self):
-        for contrast in ('normal', 'high'):
-            with self.subTest(contrast=contrast):
-                if contrast == 'high':
+        for contrast, language in (('normal', 'ru'), ('high', 'ru'), ('high', 'en')):
+            with self.subTest(contrast=contrast, language=language):
+                if contrast == 'high' and self.Element('contrast').get_attribute('aria-pressed') == 'false':
                     redraws = self.Redraws()
                     self.Element('contrast').click()
                     self.WaitForRedraws(redraws + 1)
+                if self.Language() != language:
+                    self.Element('lang').click()
                 width, height, scale = self.CanvasSize()
-                size = (f'--size={width}x{height}', f'--scale={scale}', f'--contrast={contrast}')
-                expected = PageSession.PngPixels(self.ReportPng(PageSession.SAMPLE, width, height, scale, size[2]))
+                options = (f'--contrast={contrast}', *self.ShownChartOptions())
+                expected = PageSession.PngPixels(self.ReportPng(PageSession.SAMPLE, width, height, scale, *options))
                 self.assertEqual(PageSession.PngPixels(self.Download('png', 'lumivor.png')), expected)
                 svg = self.scratch / 'report.svg'
-                self.Report(PageSession.SAMPLE, *size, f'--svg={svg}')
+                self.Report(PageSession.SAMPLE, f'--size={width}x{height}', f'--scale={scale}', *options,
+                            f'--svg={svg}')
                 self.assertEqual(self.Download('svg', 'lumivor.svg'), svg.read_bytes())
 
+
+class ScheduleCopy(PageSession.PageTest):
     def test_copy_puts_the_reports_tsv_and_its_table_on_the_clipboard(self):
         self.driver.execute_cdp_cmd('Browser.grantPermissions',
                                     {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})

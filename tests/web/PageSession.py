@@ -98,6 +98,7 @@ class PageTest(unittest.TestCase):
     """Opens the page from disk in a browser of its own for each test class."""
 
     scale = None  # the device scale factor, when not the browser's own
+    style = None  # the chart's design, readable or seed, when not the page's first
 
     @classmethod
     def setUpClass(cls):
@@ -116,12 +117,27 @@ class PageTest(unittest.TestCase):
         self.WaitForRedraws(1)
         # The explanation comes after the chart and may change the layout.
         self.WaitFor(lambda: self.Element('explanation').get_attribute('data-json') != '')
+        if self.style and self.ShownStyle() != self.style:
+            redraws = self.Redraws()
+            self.Element('style').click()
+            self.WaitFor(lambda: self.Redraws() > redraws and self.ShownStyle() == self.style)
 
     def Element(self, element_id):
         return self.driver.find_element(By.ID, element_id)
 
     def Redraws(self):
         return int(self.Element('chart').get_attribute('data-redraws'))
+
+    def ShownStyle(self):
+        return self.Element('chart').get_attribute('data-style')
+
+    def Language(self):
+        return self.driver.execute_script('return document.documentElement.lang')
+
+    def ShownChartOptions(self):
+        """The report's options for the chart the canvas shows: its design, and the page's
+        language, that of the readable chart's words."""
+        return [f'--style={self.ShownStyle()}', f'--lang={self.Language()}']
 
     def WaitFor(self, condition, timeout=20):
         return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda driver: condition())
@@ -180,14 +196,24 @@ class PageTest(unittest.TestCase):
 
     def AssertCanvasEqualsReport(self, data, *options):
         width, height, scale = self.CanvasSize()
-        png = self.ReportPng(data, width, height, scale, *options)
+        png = self.ReportPng(data, width, height, scale, *self.ShownChartOptions(), *options)
         difference = self.driver.execute_async_script(CANVAS_EQUALS_PNG, base64.b64encode(png).decode())
-        self.assertEqual(difference, '', f'{data} at {width}x{height}, scale {scale}')
+        self.assertEqual(difference, '', f'{data} at {width}x{height}, scale {scale}, {self.ShownChartOptions()}')
 
     def WriteData(self, name, content):
         path = self.scratch / name
         path.write_bytes(content)
         return path
+
+
+def InBothStyles(test_class):
+    """Runs the tests of the class in both designs of the chart: the class itself in the
+    readable one, and a class named as it with "Seed" after, which the decorator adds to the
+    class's module, in the seed's."""
+    test_class.style = 'readable'
+    seed = type(test_class.__name__ + 'Seed', (test_class,), {'style': 'seed', '__module__': test_class.__module__})
+    setattr(sys.modules[test_class.__module__], seed.__name__, seed)
+    return test_class
 
 
 def Main():

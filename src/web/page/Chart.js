@@ -1,18 +1,35 @@
-// The chart on the canvas. Its backing store is in device pixels; on a dense screen the
-// chart is drawn at the device size over k, k the device pixel ratio rounded down (1–8), and
-// shown with every pixel as a k × k block, the odd edge in the background's colour, as the
-// desktop shows it: crisp and exact. The canvas's data-redraws counts the pictures put.
+// The chart on the canvas, in the readable design or the seed's. Its backing store is in
+// device pixels; on a dense screen, k the device pixel ratio rounded down (1–8), the seed's
+// chart is drawn at the device size over k and shown with every pixel as a k × k block, the
+// odd edge in the background's colour, as the desktop shows it: crisp and exact. The readable
+// one is drawn at the device's pixels up to k = 4; beyond, at the largest scale up to 4 that
+// divides k, in blocks. The canvas's data-redraws counts the pictures put, its data-style
+// names the design of the last: readable or seed.
 class ChartView {
   constructor(canvas, core) {
     this.canvas = canvas;
     this.core = core;
     this.highContrast = false;
+    this.readable = true;
+    this.language = 'ru';  // of the readable design's words
     this.width = 0;
     this.height = 0;
   }
 
   static scale() {
     return Math.min(8, Math.max(1, Math.floor(window.devicePixelRatio || 1)));
+  }
+
+  // What PageCore draws: the chart as the canvas shows it now.
+  view() {
+    return {
+      width: this.width,
+      height: this.height,
+      scale: ChartView.scale(),
+      highContrast: this.highContrast,
+      readable: this.readable,
+      language: this.language,
+    };
   }
 
   // Draws again whenever the canvas's area changes size, in device pixels where the browser
@@ -49,8 +66,9 @@ class ChartView {
     // Setting a canvas's size, even the one it has, makes its backing store anew.
     if (this.canvas.width !== this.width) this.canvas.width = this.width;
     if (this.canvas.height !== this.height) this.canvas.height = this.height;
-    const picture = this.core.chart(this.width, this.height, ChartView.scale(), this.highContrast);
+    const picture = this.core.chart(this.view());
     this.canvas.getContext('2d').putImageData(picture, 0, 0);
+    this.canvas.dataset.style = this.readable ? 'readable' : 'seed';
     this.canvas.dataset.redraws = Number(this.canvas.dataset.redraws) + 1;
   }
 

@@ -73,16 +73,30 @@ class PageCore {
     return failure;
   }
 
-  // The picture for a client area of width × height device pixels at the scale, as ImageData
-  // over the core's memory: put it at once, before the core's next call.
-  chart(width, height, scale, highContrast) {
-    const address = this.call('PageDrawChart', width, height, scale, highContrast ? 1 : 0);
-    const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
-    return new ImageData(pixels, width, height);
+  // The arguments of PageDrawChart and PageChartSvg for a view of the chart: {width, height,
+  // scale, highContrast, readable, language}, its size in device pixels.
+  static chartArguments(view) {
+    return [
+      view.width, view.height, view.scale, view.highContrast ? 1 : 0, view.readable ? 1 : 0,
+      PageCore.languageNumber(view.language)
+    ];
   }
 
-  svg(width, height, scale, highContrast) {
-    return this.text('PageChartSvg', width, height, scale, highContrast ? 1 : 0);
+  // The picture of the view as ImageData over the core's memory: put it at once, before the
+  // core's next call.
+  chart(view) {
+    const address = this.call('PageDrawChart', ...PageCore.chartArguments(view));
+    const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, view.width * view.height * 4);
+    return new ImageData(pixels, view.width, view.height);
+  }
+
+  svg(view) {
+    return this.text('PageChartSvg', ...PageCore.chartArguments(view));
+  }
+
+  // The chart's data as an HTML table.
+  dataHtml(language) {
+    return this.text('PageDataHtml', PageCore.languageNumber(language));
   }
 
   tsv(language) {

@@ -23,6 +23,13 @@ class ExplanationView {
     this.timer = setTimeout(() => this.explain(), delay);
   }
 
+  // Printing cannot wait for typing to pause: an explanation still to come is computed now.
+  explainPending() {
+    if (this.element.getAttribute('aria-busy') !== 'true') return;
+    clearTimeout(this.timer);
+    this.explain();
+  }
+
   explain() {
     this.element.dataset.json = this.core.explanationJson();
     this.show();

@@ -17,7 +17,7 @@ function DownloadPng(canvas) {
 }
 
 function DownloadSvg(core, chart) {
-  const svg = core.svg(chart.width, chart.height, ChartView.scale(), chart.highContrast);
+  const svg = core.svg(chart.view());
   DownloadBlob(new Blob([svg], {type: 'image/svg+xml'}), 'lumivor.svg');
 }
 

@@ -1,6 +1,6 @@
-// The page put together: the core started, the sample read and drawn, the buttons and the
-// switches of language and contrast. After a fault of the core, in whatever handler it came,
-// everything is drawn anew from the new core.
+// The page put together: the core started, the sample read and drawn, the buttons, the
+// switches of language, contrast and the chart's design, and what printing shows. After a
+// fault of the core, in whatever handler it came, everything is drawn anew from the new core.
 
 // The language of the page at first: Russian where the browser prefers it, else English.
 function FirstPageLanguage() {
@@ -16,6 +16,7 @@ LumivorCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
+  const printed = new PrintedView(core);
   const data = new DataBox(core, () => {
     chart.draw();
     chart.describe(language);
@@ -34,26 +35,35 @@ LumivorCore().then((module) => {
       element.setAttribute('aria-label', texts[element.dataset.label]);
     }
     document.getElementById('lang').lang = OtherLanguage(language);
+    chart.language = language;
+    chart.draw();
     chart.describe(language);
     explanation.setLanguage(language, texts);
     data.setLanguage(language, texts);
   };
 
   core.onStartedAgain = () => {
-    chart.draw();
     setLanguage(language);
     explanation.explainLater(0);
   };
 
   document.getElementById('lang').addEventListener('click', () => setLanguage(OtherLanguage(language)));
-  document.getElementById('contrast').addEventListener('click', (event) => {
-    chart.highContrast = !chart.highContrast;
-    event.currentTarget.setAttribute('aria-pressed', String(chart.highContrast));
-    chart.draw();
-  });
+  // A switch is pressed while its choice is on the chart.
+  const followSwitch = (id, flip) => {
+    document.getElementById(id).addEventListener('click', (event) => {
+      event.currentTarget.setAttribute('aria-pressed', String(flip()));
+      chart.draw();
+    });
+  };
+  followSwitch('contrast', () => (chart.highContrast = !chart.highContrast));
+  followSwitch('style', () => (chart.readable = !chart.readable));
   document.getElementById('save').addEventListener('click', () => DownloadDataFile(data.bytes));
   document.getElementById('png').addEventListener('click', () => DownloadPng(chart.canvas));
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
+  window.addEventListener('beforeprint', () => {
+    printed.show(chart.view());
+    explanation.explainPending();
+  });
   const copy = document.getElementById('copy');
   let copiedShown = 0;  // the timer that gives the button its name back
   copy.addEventListener('click', async () => {
