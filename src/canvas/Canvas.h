@@ -52,11 +52,11 @@ class TCanvas {
   void SetObserver(TCanvasObserver* observer) { observer_ = observer; }
   // The face of the texts; DefaultGlyphFace() until one is set.
   void SetFace(TGlyphFace& face) { face_ = &face; }
+  TGlyphFace& Face() const;
 
  private:
   void Report(TCanvasCallKind kind, const TRect& rect, int x, int y, const std::string& text = {},
               const THatch& hatch = {}) const;
-  TGlyphFace& Face() const;
 
   TBitmap& bitmap_;
   int penX_ = 0;

@@ -30,6 +30,9 @@ void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const
   picture.SetWidth(width);
   TGlyphFace& face = ReadableGlyphFace(scale);
   TCanvas& canvas = *picture.Canvas();
+  // The picture's canvas is kept from one drawing to the next, which may be the seed's.
+  TGlyphFace& previous = canvas.Face();
   canvas.SetFace(face);
   PaintReadableChart(LayOutReadableChart(run, wording, width, height, scale, highContrast, face), canvas);
+  canvas.SetFace(previous);
 }

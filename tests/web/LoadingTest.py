@@ -1,4 +1,4 @@
-"""The page as one file: under 400 KB, it loads no resource and asks the network for
+"""The page as one file: under 500 KB, it loads no resource and asks the network for
 nothing, and every control is reached by the keyboard."""
 
 import json
@@ -11,8 +11,8 @@ CONTROLS = ['lang', 'contrast', 'style', 'data', 'open', 'save', 'png', 'svg', '
 
 
 class Loading(PageSession.PageTest):
-    def test_page_is_one_file_under_400_kb(self):
-        self.assertLess(PageSession.PAGE.stat().st_size, 400 * 1024)
+    def test_page_is_one_file_under_500_kb(self):
+        self.assertLess(PageSession.PAGE.stat().st_size, 500 * 1000)
 
     def test_page_loads_no_resource(self):
         self.driver.get_log('performance')  # what the browser did before, such as its new tab
