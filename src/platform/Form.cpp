@@ -33,6 +33,11 @@ void TForm::AlignImage() {
   image_->Height = clientHeight_;
 }
 
+bool TForm::ScreenPixelsChanged() {
+  const TClientPixels now = Application->Backend()->ClientPixels(*this);
+  return now.Width != screenPixels_.Width || now.Height != screenPixels_.Height || now.Scale != screenPixels_.Scale;
+}
+
 void TForm::Show() {
   TBackend* backend = Application->Backend();
   backend->ShowWindow(*this);
@@ -40,13 +45,14 @@ void TForm::Show() {
 }
 
 void TForm::SizeChanged(int clientWidth, int clientHeight) {
-  if (sized_ && clientWidth == clientWidth_ && clientHeight == clientHeight_) return;
+  if (sized_ && clientWidth == clientWidth_ && clientHeight == clientHeight_ && !ScreenPixelsChanged()) return;
   sized_ = true;
   clientWidth_ = clientWidth;
   clientHeight_ = clientHeight;
   Width = clientWidth + DesignedFrameWidth;
   Height = clientHeight + DesignedFrameHeight;
   AlignImage();
+  screenPixels_ = Application->Backend()->ClientPixels(*this);
   if (OnResize) Dispatch([this] { OnResize(this); });
   Application->Backend()->Repaint(*this);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas/Rect.h"
+#include "platform/Backend.h"
 #include "platform/Component.h"
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
@@ -76,6 +77,8 @@ class TForm : public TComponent {
   // Window-system side.
   void Show();
   // The window's client area now has this size: realign the image, raise OnResize, repaint.
+  // A notice that brings neither a new size nor new screen pixels of the client area does
+  // nothing.
   void SizeChanged(int clientWidth, int clientHeight);
   // A close request: OnClose with Action preset to hide; unless the handler sets caNone or
   // raises an exception, the main form's close ends the application.
@@ -105,6 +108,8 @@ class TForm : public TComponent {
   // The application makes the window of its main form once the form has been constructed.
   bool HasWindow() const;
   void AlignImage();
+  // Whether the backend's client area has other screen pixels than at the last size change.
+  bool ScreenPixelsChanged();
   // Runs a handler; an exception it raises is shown in the exception box and goes no further.
   // False when it raised one.
   bool Dispatch(const std::function<void()>& handler);
@@ -115,6 +120,10 @@ class TForm : public TComponent {
 
   int clientWidth_ = 0, clientHeight_ = 0;
   bool sized_ = false;
+  // The client area's screen pixels at the last size change. On a dense screen they may change
+  // while the form's size stays (a screen pixel more than whole blocks cover, a monitor of
+  // another scale); a picture drawn at them is drawn anew then.
+  TClientPixels screenPixels_{0, 0, 0};
   std::unique_ptr<TImage> image_;
 };
 

@@ -4,15 +4,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "Picture.h"
 #include "ScopedVariable.h"
 #include "TestFiles.h"
 #include "WholeRunFixture.h"
 #include "app/ChartSaving.h"
 #include "app/SourceDataState.h"
 #include "canvas/Bitmap.h"
+#include "canvas/ScaledPicture.h"
+#include "export/ChartFiles.h"
+#include "export/ChartPictures.h"
 #include "platform/MessageBoxFlags.h"
 #include "platform/PopupMenu.h"
 
@@ -38,6 +43,13 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
   return {number(16), number(20)};
 }
 
+Picture PictureOf(const TBitmap& bitmap) {
+  return {bitmap.Width(), bitmap.Height(),
+          std::vector<uint32_t>(bitmap.Pixels(), bitmap.Pixels() + bitmap.Width() * bitmap.Height())};
+}
+
+constexpr std::size_t ReadableChartItem = 5;
+
 // Whole runs of the program in which the user works with the window's context menu, in the
 // locale's language (English unless a test asks for Russian).
 class ChartMenu : public WholeRunFixture {
@@ -57,6 +69,35 @@ class ChartMenu : public WholeRunFixture {
     EXPECT_EQ(Run(), 0);
   }
   const std::vector<TMenuItem>& LastMenu() const { return backend_.menus.back(); }
+
+  // What a backend shows of the window's image now: its picture in blocks of the screen's
+  // scale over the picture's density, the edge that no whole block covers in the image's
+  // colour for it.
+  Picture Shown() {
+    const TImage& image = *Form1->Image1;
+    const TClientPixels client = backend_.ClientPixels(*Form1);
+    TScaledPicture blocks;
+    return PictureOf(blocks.Shown(*image.Picture(), client.Scale / image.PictureDensity, client.Width, client.Height,
+                                  image.BlockEdgeColor));
+  }
+  // What lumivor-report --png writes of the data shown for the window's client area and
+  // scale, in the design, the contrast and the language given.
+  Picture ReportPicture(TChartStyle style, bool highContrast, TLanguage language) {
+    const TClientPixels client = backend_.ClientPixels(*Form1);
+    TBitmap picture(0, 0);
+    TScaledPicture shown;
+    return PictureOf(ShownChartView({client.Width, client.Height, client.Scale, style, highContrast, language},
+                                    SourceDataState.Run, picture, shown));
+  }
+  // Once the events before it have been played back, the window must show the report's
+  // picture; `when` names the moment in a failure.
+  void QueueExpectReportPicture(TChartStyle style, bool highContrast, const std::string& when,
+                                TLanguage language = TLanguage::English) {
+    backend_.Queue([this, style, highContrast, when, language] {
+      EXPECT_TRUE(Shown() == ReportPicture(style, highContrast, language)) << when;
+    });
+  }
+  void QueueCtrlR() { backend_.QueueKey(Form1, ShortCut('R', scCtrl)); }
 
   ScopedVariable locale_{"LC_ALL", "C.UTF-8"};
 };
@@ -151,6 +192,100 @@ TEST_F(ChartMenu, HighContrastDrawsBlackOnWhiteIsCheckedAndGoesBackWhenUnchecked
     ASSERT_EQ(contrasted[i], expected) << "pixel " << i;
   }
 }
+
+// On a dense screen the readable chart is drawn at the screen's pixels and the seed's at the
+// window's: each toggle must leave the picture's density and colours of the design shown.
+TEST_F(ChartMenu, CtrlROrTheMenuItemTogglesTheReadableChartAndItsCheckMark) {
+  backend_.scale = 2;
+  QueueExpectReportPicture(TChartStyle::Seed, false, "at the start");
+  QueueCtrlR();
+  QueueExpectReportPicture(TChartStyle::Readable, false, "after Ctrl+R");
+  QueueChoice("");  // a look at the menu, closed with Escape
+  backend_.Queue([this] { EXPECT_TRUE(LastMenu()[ReadableChartItem].Checked); });
+  QueueChoice("Readable chart");
+  QueueExpectReportPicture(TChartStyle::Seed, false, "unchecked in the menu");
+  QueueChoice("Readable chart");
+  QueueExpectReportPicture(TChartStyle::Readable, false, "checked in the menu");
+  QueueCtrlR();
+  QueueChoice("");
+  RunThenClose();
+  EXPECT_EQ(backend_.keysTaken, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(LastMenu()[ReadableChartItem].Checked);
+}
+
+TEST_F(ChartMenu, EveryStartBeginsWithTheSeedsDesignThoughTheLastRunEndedInTheReadableOne) {
+  QueueCtrlR();
+  RunThenClose();
+  ASSERT_TRUE(ChartMenuState.ReadableChart);
+  Application->DestroyComponents();
+  QueueExpectReportPicture(TChartStyle::Seed, false, "after a new start");
+  QueueChoice("");
+  RunThenClose();
+  EXPECT_FALSE(LastMenu()[ReadableChartItem].Checked);
+}
+
+TEST_F(ChartMenu, HighContrastAndTheReadableChartCombineAndEachGoesBackAlone) {
+  backend_.scale = 2;
+  QueueChoice("High contrast");
+  QueueCtrlR();
+  QueueExpectReportPicture(TChartStyle::Readable, true, "high contrast, then Ctrl+R");
+  QueueChoice("High contrast");
+  QueueExpectReportPicture(TChartStyle::Readable, false, "high contrast unchecked");
+  QueueChoice("High contrast");
+  QueueCtrlR();
+  QueueExpectReportPicture(TChartStyle::Seed, true, "Ctrl+R again, high contrast kept");
+  RunThenClose();
+}
+
+TEST_F(ChartMenu, SaveWritesTheReadableChartAsTheReportWritesItForTheClientAreaAndScale) {
+  backend_.scale = 2;
+  backend_.fileDialogAnswers = {{folder_.Path() + "/chart.png", 0}, {folder_.Path() + "/chart.svg", 0}};
+  const ScratchFolder expected;
+  const TChartView view{1716, 914, 2, TChartStyle::Readable, false, TLanguage::English};
+  QueueCtrlR();
+  backend_.Queue([&] {
+    std::string error;
+    EXPECT_TRUE(WriteChartPng(view, SourceDataState.Run, expected.Path() + "/report.png", error)) << error;
+    EXPECT_TRUE(WriteChartSvg(view, SourceDataState.Run, expected.Path() + "/report.svg", error)) << error;
+  });
+  for (int save = 0; save < 2; ++save) backend_.QueueKey(Form1, ShortCut('S', scCtrl));
+  RunThenClose();
+  EXPECT_TRUE(backend_.shown.empty());
+  EXPECT_EQ(FileContents(folder_.Path() + "/chart.png"), FileContents(expected.Path() + "/report.png"));
+  EXPECT_EQ(FileContents(folder_.Path() + "/chart.svg"), FileContents(expected.Path() + "/report.svg"));
+}
+
+struct ReadableViewCase {
+  const char* name;
+  int scale;
+  const char* locale;
+  TLanguage language;  // of the chart's words
+};
+void PrintTo(const ReadableViewCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadableChartView : public ChartMenu, public testing::WithParamInterface<ReadableViewCase> {};
+
+// Drawn at the client area's screen pixels, so that on a dense screen the picture holds as
+// many pixels per window pixel as the scale, and drawn again at each new size.
+TEST_P(ReadableChartView, IsTheReportsReadablePictureOfTheClientAreaAndScaleBeforeAndAfterAResize) {
+  const ReadableViewCase& view = GetParam();
+  locale_.Set(view.locale);
+  backend_.scale = view.scale;
+  QueueCtrlR();
+  backend_.Queue([&view] { EXPECT_EQ(Form1->Image1->PictureDensity, view.scale); });
+  QueueExpectReportPicture(TChartStyle::Readable, false, "at the designed size", view.language);
+  backend_.QueueResize(Form1, 640, 360);
+  QueueExpectReportPicture(TChartStyle::Readable, false, "resized", view.language);
+  RunThenClose();
+}
+
+const ReadableViewCase ReadableViewCases[] = {
+    {"Scale1", 1, "C.UTF-8", TLanguage::English},
+    {"Scale2", 2, "C.UTF-8", TLanguage::English},
+    {"Scale1InRussian", 1, "ru_RU.UTF-8", TLanguage::Russian},
+};
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, ReadableChartView, testing::ValuesIn(ReadableViewCases),
+                         [](const testing::TestParamInfo<ReadableViewCase>& info) { return info.param.name; });
 
 TEST_F(ChartMenu, ExplainShowsTheExplanationFollowsTheDataAndStaysClosedOnceClosed) {
   std::string first, second;

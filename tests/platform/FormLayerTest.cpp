@@ -112,6 +112,18 @@ TEST_F(FormLayer, ResizesReachTheHandlerWithTheImageAlreadyAligned) {
   EXPECT_EQ(TProbeForm::Probe->Width, 408);  // outer bounds keep the designed frame
 }
 
+// A picture drawn at the screen's pixels is drawn again when they change while the form's size
+// stays, as on a monitor of another scale.
+TEST_F(FormLayer, NewScreenPixelsAtTheSameSizeReachTheHandler) {
+  Application->CreateForm(TProbeForm::Probe);
+  backend_.Queue([this] { backend_.scale = 2; });
+  backend_.QueueResize(TProbeForm::Probe, 300, 200);
+  backend_.QueueResize(TProbeForm::Probe, 300, 200);  // nothing new
+  backend_.QueueClose(TProbeForm::Probe);
+  Application->Run();
+  EXPECT_EQ(TProbeForm::Probe->resizes, (std::vector<std::string>{"300x200", "300x200"}));
+}
+
 TEST_F(FormLayer, ACloseRefusedByItsHandlerKeepsTheLoopRunning) {
   Application->CreateForm(TProbeForm::Probe);
   backend_.Queue([] { TProbeForm::Probe->refuseClose = true; });

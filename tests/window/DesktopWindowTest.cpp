@@ -39,20 +39,22 @@ class OnADesktop : public testing::Test {
     display_ = std::make_unique<XDisplay>();
   }
 
-  Picture Chart(Size size, const std::string& dataFile) const {
-    return ReportChart(dataFile, size.first, size.second, folder_.Path() + "/report.png");
+  // `options` go to the report, such as "--style=readable".
+  Picture Chart(Size size, const std::string& dataFile, const std::string& options = "") const {
+    return ReportChart(dataFile, size.first, size.second, folder_.Path() + "/report.png", options);
   }
 
   // The window's size once the manager has changed it from `before`, when the window shows
   // the chart at that size: the size is read again as long as the pictures differ, since a
   // manager may size a window in more than one step.
-  Size WaitForChartAtANewSize(Window window, Size before, const std::string& dataFile) const {
+  Size WaitForChartAtANewSize(Window window, Size before, const std::string& dataFile,
+                              const std::string& options = "") const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
     Size drawn{0, 0};
     Picture expected;
     while (std::chrono::steady_clock::now() < deadline) {
       const Size size = display_->Size(window);
-      if (size != before && size != drawn) expected = Chart(drawn = size, dataFile);
+      if (size != before && size != drawn) expected = Chart(drawn = size, dataFile, options);
       if (size == drawn && display_->Capture(window) == expected) return size;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -86,6 +88,27 @@ TYPED_TEST(OnADesktop, ShowsTheChartFramedResizedAndMaximisedAndEndsWhenClosed) 
   EXPECT_GT(maximised.first, 858);
   EXPECT_GT(maximised.second, 457);
   EXPECT_EQ(run.Close(window), 0);
+}
+
+TYPED_TEST(OnADesktop, CtrlRShowsTheReportsReadableChartAtTheScreensScaleAndAtTheSizeTheManagerGives) {
+  const std::string data = this->folder_.Path() + "/lumivor.txt";
+  std::filesystem::copy_file(LUMIVOR_SAMPLE_DATA, data);
+  for (const ReadableChartCase& shown : ReadableChartCases) {
+    SCOPED_TRACE(shown.name);
+    const std::string scale = "--scale=" + std::to_string(shown.scale);
+    const std::string readable = scale + " --style=readable";
+    const Size designed{858 * shown.scale, 457 * shown.scale};
+    WindowRun run(*this->display_, Patience, {"env", "LUMIVOR_SCALE=" + std::to_string(shown.scale), this->program_});
+    const Window window = run.WaitForWindow(MainCaption);
+    ASSERT_NE(window, 0u) << "no main window";
+    ASSERT_TRUE(this->display_->WaitForPicture(window, this->Chart(designed, data, scale), Patience));
+    this->display_->PressKey(window, "r", ControlMask);
+    EXPECT_TRUE(this->display_->WaitForPicture(window, this->Chart(designed, data, readable), Patience))
+        << "at the first size";
+    this->display_->Resize(window, shown.width, shown.height);
+    EXPECT_EQ(this->WaitForChartAtANewSize(window, designed, data, readable), Size(shown.width, shown.height));
+    EXPECT_EQ(run.Close(window), 0);
+  }
 }
 
 // A size and a close asked of the window manager, as pagers and task bars ask; weston's X

@@ -181,4 +181,27 @@ TEST_F(MenuWindow, CtrlSSavesTheReportsPngAndSvgAtTheWindowsSizeAndScale) {
   EXPECT_EQ(FileContents(folder_.Path() + "/lumivor.svg"), FileContents(expected_.Path() + "/report.svg"));
 }
 
+class ReadableMenuWindow : public MenuWindow, public testing::WithParamInterface<ReadableChartCase> {};
+
+TEST_P(ReadableMenuWindow, CtrlRShowsTheReportsReadableChartAtTheScreensScaleAndAfterAResize) {
+  const ReadableChartCase& shown = GetParam();
+  const std::string scale = "--scale=" + std::to_string(shown.scale);
+  const std::string readable = scale + " --style=readable";
+  const std::string png = expected_.Path() + "/report.png";
+  const int width = 858 * shown.scale, height = 457 * shown.scale;
+  const auto run = Start("LUMIVOR_SCALE=" + std::to_string(shown.scale));
+  ASSERT_NE(window_, 0u) << "no main window";
+  ASSERT_TRUE(display_->WaitForPicture(window_, ReportChart(data_, width, height, png, scale), Patience));
+  display_->PressKey(window_, "r", ControlMask);
+  EXPECT_TRUE(display_->WaitForPicture(window_, ReportChart(data_, width, height, png, readable), Patience))
+      << "at the first size";
+  display_->Resize(window_, shown.width, shown.height);
+  EXPECT_TRUE(display_->WaitForPicture(window_, ReportChart(data_, shown.width, shown.height, png, readable), Patience))
+      << "resized";
+  EXPECT_EQ(run->Close(window_), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndSizes, ReadableMenuWindow, testing::ValuesIn(ReadableChartCases),
+                         ReadableChartCaseName);
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the real-window tests on Linux and under Wine look for and write: the windows' titles
-// as the user sees them, data files of two and three parts and one refused, and the data
-// that end the program after its box.
+// as the user sees them, data files of two and three parts and one refused, the data that
+// end the program after its box, and the screens and sizes the readable chart is shown at.
 
 #include <gtest/gtest.h>
 
@@ -23,3 +23,18 @@ struct DataErrorCase {
 inline void PrintTo(const DataErrorCase& c, std::ostream* out) { *out << c.name; }
 inline const DataErrorCase DataErrorCases[] = {{"NoFile", std::nullopt}, {"TenParts", TenParts}};
 inline std::string DataErrorCaseName(const testing::TestParamInfo<DataErrorCase>& info) { return info.param.name; }
+
+// The readable chart, chosen by Ctrl+R at the window's first size on a screen of the scale,
+// then shown at another size. On the dense screen the window grows by one pixel each way:
+// the screen's pixels change, and the window's own size, in blocks of two, stays.
+struct ReadableChartCase {
+  const char* name;
+  int scale;
+  int width, height;  // of the client area after the resize
+};
+inline void PrintTo(const ReadableChartCase& c, std::ostream* out) { *out << c.name; }
+inline const ReadableChartCase ReadableChartCases[] = {{"Resized", 1, 1280, 720},
+                                                       {"DenseResizedByOnePixel", 2, 1717, 915}};
+inline std::string ReadableChartCaseName(const testing::TestParamInfo<ReadableChartCase>& info) {
+  return info.param.name;
+}

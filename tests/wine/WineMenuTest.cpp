@@ -185,4 +185,25 @@ TEST_F(WindowsMenuAt192Dpi, CtrlSSavesTheReportsPngAtScaleTwoAndTheExplanationWi
   EXPECT_EQ(display_->Size(text), std::make_pair(2000, 1200)) << "not 1000 x 600 at twice the scale";
 }
 
+// The program on a screen of 96 dpi times the case's scale.
+class WindowsReadableChart : public WindowsMenu, public testing::WithParamInterface<ReadableChartCase> {
+ protected:
+  WindowsReadableChart() : WindowsMenu(GetParam().scale) {}
+  WineScreenDpi dpi_{96 * GetParam().scale};
+};
+
+TEST_P(WindowsReadableChart, CtrlRShowsTheReportsReadableChartAtTheScreensScaleAndAfterAResize) {
+  const ReadableChartCase& shown = GetParam();
+  const std::vector<std::string> readable = {"--scale", std::to_string(scale_), "--style=readable"};
+  display_->PressKey(window_, "r", ControlMask);
+  EXPECT_TRUE(display_->WaitForPicture(window_, ReportChart(858 * scale_, 457 * scale_, "", readable), Patience))
+      << "at the first size";
+  display_->Resize(window_, shown.width, shown.height);
+  EXPECT_TRUE(display_->WaitForPicture(window_, ReportChart(shown.width, shown.height, "", readable), Patience))
+      << "resized";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndSizes, WindowsReadableChart, testing::ValuesIn(ReadableChartCases),
+                         ReadableChartCaseName);
+
 }  // namespace

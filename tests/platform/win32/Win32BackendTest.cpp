@@ -8,6 +8,7 @@
 
 #include "TestFiles.h"
 #include "TestTables.h"
+#include "app/ChartCommands.h"
 #include "app/Lumivor_U.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Colors.h"
@@ -104,6 +105,20 @@ std::vector<uint32_t> ClientPixels(HWND window, int width, int height) {
   return pixels;
 }
 
+// Sends the window WM_DPICHANGED as Windows does when it has been moved to a monitor of `dpi`,
+// suggesting bounds a little further on with a client area of that size; returns them once
+// the window has drawn itself there.
+RECT MoveToMonitor(HWND window, UINT dpi, int clientWidth, int clientHeight) {
+  RECT outer, client;
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  RECT suggested{outer.left + 10, outer.top + 20, outer.right + 10 + clientWidth - client.right,
+                 outer.bottom + 20 + clientHeight - client.bottom};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  UpdateWindow(window);
+  return suggested;
+}
+
 struct MonitorCase {
   UINT dpi;
   int clientWidth, clientHeight;  // of the bounds the system suggests for that monitor
@@ -126,14 +141,8 @@ TEST(Win32Backend, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedBoundsAndShowsThe
   };
   // clang-format on
   for (const MonitorCase& c : cases) {
+    const RECT suggested = MoveToMonitor(window, c.dpi, c.clientWidth, c.clientHeight);
     RECT outer, client;
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    RECT suggested{outer.left + 10, outer.top + 20, outer.right + 10 + c.clientWidth - client.right,
-                   outer.bottom + 20 + c.clientHeight - client.bottom};
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
-    UpdateWindow(window);
-
     GetWindowRect(window, &outer);
     GetClientRect(window, &client);
     EXPECT_EQ(outer.left, suggested.left) << c.dpi;
@@ -149,6 +158,32 @@ TEST(Win32Backend, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedBoundsAndShowsThe
     const TBitmap& expected = scaled.Shown(*chart, c.scale, c.clientWidth, c.clientHeight, clGray);
     const std::vector<uint32_t> pixels = ClientPixels(window, c.clientWidth, c.clientHeight);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.Pixels())) << c.dpi;
+  }
+}
+
+// The readable chart is drawn at the screen's pixels: on a monitor of twice the scale they
+// double though the form's size stays, and the chart is drawn anew at them.
+TEST(Win32Backend, TheReadableChartMovedToAMonitorOfAnotherDpiIsDrawnAtItsPixels) {
+  const ShownMainForm shown(ShowNormal);
+  const HWND window = FindWindowW(L"LumivorForm", nullptr);
+  ASSERT_NE(window, nullptr);
+  // The item's command itself: the menu runs none after the quit an earlier form's close posted.
+  ToggleReadableChart(*Form1);
+  UpdateWindow(window);
+  const MonitorCase cases[] = {
+      {192, 1716, 914, 858, 457, 2},
+      {96, 858, 457, 858, 457, 1},
+  };
+  for (const MonitorCase& c : cases) {
+    MoveToMonitor(window, c.dpi, c.clientWidth, c.clientHeight);
+    EXPECT_EQ(Form1->ClientWidth(), c.formWidth) << c.dpi;
+    EXPECT_EQ(Form1->Image1->PictureDensity, c.scale) << c.dpi;
+    const TBitmap* chart = Form1->Image1->Picture();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->Width(), c.clientWidth) << c.dpi;
+    ASSERT_EQ(chart->Height(), c.clientHeight) << c.dpi;
+    const std::vector<uint32_t> pixels = ClientPixels(window, c.clientWidth, c.clientHeight);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), chart->Pixels())) << c.dpi;
   }
 }
 
