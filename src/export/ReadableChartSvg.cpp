@@ -56,6 +56,18 @@ THatchKey KeyOf(const THatch& hatch) {
   return {static_cast<int>(hatch.Pattern), hatch.Spacing, hatch.Thickness, hatch.Lines, hatch.Background};
 }
 
+// The text in a viewport of its cell, in the picture's own coordinates: a renderer that
+// ignores textLength (librsvg does) draws the text at its face's own width, and the viewport
+// clips what would then cover the shapes beside the cell.
+std::string ClippedText(const TChartShape& text, int ascent) {
+  const std::string left = Number(text.Box.Left), top = Number(text.Box.Top);
+  const std::string width = Number(text.Box.Right - text.Box.Left), height = Number(text.Box.Bottom - text.Box.Top);
+  return "<svg x=\"" + left + "\" y=\"" + top + "\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"" +
+         left + " " + top + " " + width + " " + height + "\"><text x=\"" + left + "\" y=\"" +
+         Number(text.Box.Top + ascent) + "\" textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
+         Colour(text.Color) + "\">" + EscapedMarkup(text.Text) + "</text></svg>\n";
+}
+
 std::string Closed(const std::string& title) {
   return title.empty() ? "/>\n" : "><title>" + EscapedMarkup(title) + "</title></rect>\n";
 }
@@ -80,9 +92,7 @@ std::string ReadableChartSvgDocument(const TReadableChart& chart, int width, int
         break;
       }
       case TChartShapeKind::Text:
-        body += "<text x=\"" + Number(box.Left) + "\" y=\"" + Number(box.Top + face.Ascent()) + "\" textLength=\"" +
-                Number(box.Right - box.Left) + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + Colour(shape.Color) +
-                "\">" + EscapedMarkup(shape.Text) + "</text>\n";
+        body += ClippedText(shape, face.Ascent());
         break;
     }
   }

@@ -2,7 +2,8 @@
 // The readable chart as vector SVG: its rectangles on whole pixels, its hatchings as patterns
 // anchored where the picture's are, and its texts as text in DejaVu Sans (or a face like it),
 // each stretched or squeezed to the width the chart's own face gives it, so that another face
-// neither clips nor overflows. Every operation's bar says what it is in a title.
+// neither clips nor overflows, and held inside its cell where a renderer does not stretch it.
+// Every operation's bar says what it is in a title.
 
 #include <string>
 

@@ -48,6 +48,25 @@ expect_run(1 "^fill 0 0 858 457\nmove 25 10\nline 25 437\nline 843 437\nmove 25 
            --trace ${DATA}.absent)
 expect_run(0 "^fill 0 0 300 200\nmove 25 10\n" --size=300x200 --trace ${DATA})
 expect_run(2 "bad size: 858" --size 858 ${DATA})
+
+# The readable chart's trace carries the colours that paint, at the screen's own pixels and in
+# the words of --lang; the seed's, asked for by its name, is the default's byte for byte.
+set(colour "#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]")
+set(box "[0-9]+ [0-9]+ [0-9]+ [0-9]+")
+set(coloured_call "(fill ${box} ${colour}|hatch ${box} [a-z-]+ [0-9]+ [0-9]+ ${colour} ${colour}|text [0-9]+ [0-9]+ ${colour} [^\n]+)\n")
+expect_run(0 "^fill 0 0 858 457 #FFFFFF\n(${coloured_call})+$" --style=readable --trace ${DATA})
+expect_run(0 "\ntext [0-9]+ [0-9]+ #000000 Makespan: 26\n.*\nhatch ${box} forward-diagonal 6 1 #B0B0B0 #EBEBEB\n.*\nfill ${box} #56B4E9\n"
+           --style=readable --lang=en --trace ${DATA})
+expect_run(0 "^fill 0 0 858 457 #FFFFFF\n(${coloured_call})+$" --style=readable --contrast=high --trace ${DATA})
+expect_run(0 "\ntext [0-9]+ [0-9]+ #000000 Ст\\. 1\n.*\nhatch ${box} dots 4 1 #000000 #FFFFFF\n"
+           --style=readable --contrast=high --lang=ru --trace ${DATA})
+expect_run(0 "^fill 0 0 1716 914 #FFFFFF\n.*\nhatch ${box} forward-diagonal 12 2 #B0B0B0 #EBEBEB\n" --style=readable
+           --scale 2 --trace ${DATA})
+execute_process(COMMAND ${REPORT} --trace ${DATA} OUTPUT_VARIABLE default_trace)
+execute_process(COMMAND ${REPORT} --style=seed --trace ${DATA} OUTPUT_VARIABLE seed_trace)
+if(NOT seed_trace STREQUAL default_trace OR seed_trace MATCHES "#")
+  message(FATAL_ERROR "lumivor-report --style=seed --trace is not the default's trace without colours:\n${seed_trace}")
+endif()
 expect_run(2 "--json and --trace" --json --trace ${DATA})
 expect_run(3 "cannot write /nonexistent/chart.png" --png /nonexistent/chart.png ${DATA})
 
