@@ -11,7 +11,7 @@ struct TChartWording {
   std::function<std::string(const std::string& time)> MakespanCaption;
   std::function<std::string(int count)> MoreParts;                  // the legend's end past its room
   std::function<std::string(const std::string& part)> LeftOutPart;  // a legend entry
-  // What a reader hovering over an operation's bar is told.
+  // What a reader hovering over an operation's bar is told; when empty, bars have no titles.
   std::function<std::string(const std::string& part, int machine, const std::string& start, const std::string& finish)>
       OperationTitle;
 };

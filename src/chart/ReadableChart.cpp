@@ -33,6 +33,9 @@ void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const
   // The picture's canvas is kept from one drawing to the next, which may be the seed's.
   TGlyphFace& previous = canvas.Face();
   canvas.SetFace(face);
-  PaintReadableChart(LayOutReadableChart(run, wording, width, height, scale, highContrast, face), canvas);
+  // A picture shows no titles: they are left unwritten.
+  TChartWording untitled = wording;
+  untitled.OperationTitle = nullptr;
+  PaintReadableChart(LayOutReadableChart(run, untitled, width, height, scale, highContrast, face), canvas);
   canvas.SetFace(previous);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "canvas/GlyphFace.h"
 #include "canvas/Painting.h"
@@ -66,8 +67,9 @@ class TLayout {
   // A text with its cell's top-left corner at (x, y), kept only when the cell lies wholly
   // inside the picture.
   bool Text(int x, int y, const std::string& text, TColor color, TColor under);
-  // A text centred in `box` on a plain patch of `under`, when it fits there with room to spare.
-  void LabelInside(const TRect& box, const std::string& text, TColor under);
+  // A text `width` wide centred in `box` on a plain patch of `under`, when it fits there with
+  // room to spare.
+  void LabelInside(const TRect& box, const std::string& text, int width, TColor under);
   // Labels of times centred on their places along the axis, from `top`, the makespan first
   // and then from left to right each that keeps its distance from those already placed.
   void TimeLabels(std::vector<int64_t> times, int top, bool withMakespan);
@@ -81,6 +83,8 @@ class TLayout {
   int SwatchSide() const { return std::max(cell_ - Px(4), 1); }
 
   void Caption();
+  // The paper across the picture from `top` to `bottom`, with the grid's lines.
+  void PaperBand(int top, int bottom);
   void Row(int machine, int top, int height);
   void Axis(int y);
   void Legend(const std::vector<TLegendEntry>& entries, int top);
@@ -94,6 +98,8 @@ class TLayout {
   int plotLeft_ = 0;
   int plotWidth_ = 0;
   int64_t tickStep_ = 1;
+  bool withAxis_ = false;
+  std::vector<int> labelWidths_;  // of each job's label, measured once for all its bars
   TReadableChart chart_;
 };
 
@@ -136,9 +142,8 @@ bool TLayout::Text(int x, int y, const std::string& text, TColor color, TColor u
   return true;
 }
 
-void TLayout::LabelInside(const TRect& box, const std::string& text, TColor under) {
+void TLayout::LabelInside(const TRect& box, const std::string& text, int width, TColor under) {
   const int padding = Px(2);
-  const int width = TextWidth(text);
   if (width + 2 * padding > box.Right - box.Left || cell_ > box.Bottom - box.Top) return;
   const int x = box.Left + (box.Right - box.Left - width) / 2;
   const int y = box.Top + (box.Bottom - box.Top - cell_) / 2;
@@ -164,14 +169,20 @@ void TLayout::TimeLabels(std::vector<int64_t> times, int top, bool withMakespan)
   const auto place = [&](int64_t time) {
     const TRect cell = cellAt(time);
     const bool free = std::all_of(placed.begin(), placed.end(), [&](const TRect& other) { return apart(other, cell); });
-    if (!free || !InsidePicture(cell)) return;
+    if (!free || !InsidePicture(cell)) return false;
     Fill(cell, Paper);  // over the grid's lines
     Text(cell.Left, top, Time(time), Ink, Paper);
     placed.push_back(cell);
+    return true;
   };
   if (withMakespan) place(run_.Makespan);
+  // A label's cell begins at or left of its time's place, so one whose place lies within the
+  // gap of the last label placed touches it: it is left out unmeasured.
+  int lastRight = std::numeric_limits<int>::min() / 2;
   for (const int64_t time : times) {
-    if (!withMakespan || time != run_.Makespan) place(time);
+    if (withMakespan && time == run_.Makespan) continue;
+    if (XOf(time) < lastRight + gap) continue;
+    if (place(time)) lastRight = placed.back().Right;
   }
 }
 
@@ -244,11 +255,27 @@ void TLayout::Caption() {
   }
 }
 
+void TLayout::PaperBand(int top, int bottom) {
+  Fill({0, top, width_, bottom}, Paper);
+  if (!withAxis_) return;
+  for (int64_t tick = 0; tick <= run_.Makespan; tick += tickStep_)
+    Fill({XOf(tick), top, XOf(tick) + Px(1), bottom}, Grid);
+}
+
 void TLayout::Row(int machine, int top, int height) {
   const bool timeBand = height >= 2 * cell_ + Px(8);
   const int barTop = top + Px(4);
   const int barBottom = timeBand ? top + height - cell_ - Px(4) : top + height - Px(2);
-  if (barBottom <= barTop) return;
+  if (barBottom <= barTop) {
+    PaperBand(top, top + height);
+    return;
+  }
+  // The bars and idle times cover the plot's width between barTop and barBottom: the paper
+  // and the grid go only where they do not, so that no pixel is painted twice.
+  PaperBand(top, barTop);
+  PaperBand(barBottom, top + height);
+  Fill({0, barTop, plotLeft_, barBottom}, Paper);
+  Fill({plotLeft_ + plotWidth_, barTop, width_, barBottom}, Paper);
 
   const std::string label = wording_.MachineLabel(machine + 1);
   const int labelTop = (barTop + barBottom - cell_) / 2;
@@ -260,7 +287,8 @@ void TLayout::Row(int machine, int top, int height) {
     const TRect box{XOf(from), barTop, XOf(to), barBottom};
     if (box.Right <= box.Left) return;
     Hatch(box, idle);
-    LabelInside(box, Time(to - from), idle.Background);
+    const std::string length = Time(to - from);
+    LabelInside(box, length, TextWidth(length), idle.Background);
   };
   int64_t free = 0;
   for (const TTimedOperation& operation : line) {
@@ -277,11 +305,13 @@ void TLayout::Row(int machine, int top, int height) {
     const TRunJob& part = run_.Jobs[operation.part];
     const TRect bar{XOf(operation.start), barTop, std::max(XOf(operation.finish), XOf(operation.start) + 1), barBottom};
     PartFillShape(bar, operation.part,
-                  wording_.OperationTitle(part.Label, machine + 1, Time(operation.start), Time(operation.finish)));
+                  wording_.OperationTitle
+                      ? wording_.OperationTitle(part.Label, machine + 1, Time(operation.start), Time(operation.finish))
+                      : std::string());
     const TPartFill fill = PartFill(operation.part, highContrast_, scale_);
     const int line = Px(1);
     LabelInside({bar.Left + line, bar.Top + line, bar.Right - line, bar.Bottom - line}, part.Label,
-                fill.Hatched ? Paper : fill.Color);
+                labelWidths_[operation.part], fill.Hatched ? Paper : fill.Color);
   }
   if (timeBand) TimeLabels(times, barBottom + Px(2), free == run_.Makespan);
 }
@@ -324,9 +354,14 @@ void TLayout::Legend(const std::vector<TLegendEntry>& entries, int top) {
 TReadableChart TLayout::Build() {
   chart_.Width = width_;
   chart_.Height = height_;
-  Fill({0, 0, width_, height_}, Paper);
   const std::vector<int> rows = Rows();
-  if (rows.empty() || width_ <= 0 || height_ <= 0) return std::move(chart_);
+  const auto blank = [this] {
+    Fill({0, 0, width_, height_}, Paper);
+    return std::move(chart_);
+  };
+  if (rows.empty() || width_ <= 0 || height_ <= 0) return blank();
+  chart_.Shapes.reserve(8 * rows.size() * run_.Jobs.size() + 256);
+  for (const TRunJob& job : run_.Jobs) labelWidths_.push_back(TextWidth(job.Label));
 
   // From the top: the caption, the rows, the axis and its labels, the legend; the legend gives
   // up lines, then the caption and the axis go, before the rows get too low to show.
@@ -336,12 +371,12 @@ TReadableChart TLayout::Build() {
   int room = height_ - 2 * Px(Margin) - rowsNeed;
   const bool withCaption = room >= captionHeight + axisHeight;
   if (withCaption) room -= captionHeight;
-  const bool withAxis = room >= axisHeight;
-  if (withAxis) room -= axisHeight;
+  withAxis_ = room >= axisHeight;
+  if (withAxis_) room -= axisHeight;
   // The legend takes no more than a third of the picture.
   const int legendRoom = std::min(room, height_ / 3);
   const std::vector<TLegendEntry> legend =
-      withAxis ? FittingLegend(legendRoom / LegendLineHeight()) : std::vector<TLegendEntry>{};
+      withAxis_ ? FittingLegend(legendRoom / LegendLineHeight()) : std::vector<TLegendEntry>{};
   const int legendHeight = LegendLines(legend) > 0 ? LegendLines(legend) * LegendLineHeight() : 0;
 
   int labelColumn = 0;
@@ -349,23 +384,20 @@ TReadableChart TLayout::Build() {
   plotLeft_ = Px(Margin) + labelColumn + Px(Margin);
   const int rightRoom = std::max(TextWidth(Time(run_.Makespan)) / 2, Px(1));
   plotWidth_ = width_ - Px(Margin) - rightRoom - plotLeft_;
-  if (plotWidth_ <= 0) return std::move(chart_);
+  if (plotWidth_ <= 0) return blank();
   const int widestTick = TextWidth(Time(run_.Makespan));
   tickStep_ = TickStep(run_.Makespan, plotWidth_, std::max(Px(MinimumTickGap), widestTick + Px(8)));
 
   const int rowsTop = Px(Margin) + (withCaption ? captionHeight : 0);
-  const int rowsBottom = height_ - Px(Margin) - legendHeight - (withAxis ? axisHeight : 0);
-  const int rowHeight = (rowsBottom - rowsTop) / static_cast<int>(rows.size());
+  const int rowsBottom = height_ - Px(Margin) - legendHeight - (withAxis_ ? axisHeight : 0);
+  const int rowHeight = std::max((rowsBottom - rowsTop) / static_cast<int>(rows.size()), 0);
   const int axisY = rowsTop + rowHeight * static_cast<int>(rows.size());
 
-  if (withAxis) {
-    for (int64_t tick = 0; tick <= run_.Makespan; tick += tickStep_) {
-      Fill({XOf(tick), rowsTop, XOf(tick) + Px(1), axisY}, Grid);
-    }
-  }
+  Fill({0, 0, width_, rowsTop}, Paper);
   if (withCaption) Caption();
   for (std::size_t r = 0; r < rows.size(); ++r) Row(rows[r], rowsTop + rowHeight * static_cast<int>(r), rowHeight);
-  if (withAxis) {
+  Fill({0, axisY, width_, height_}, Paper);
+  if (withAxis_) {
     Axis(axisY);
     Legend(legend, axisY + axisHeight);
   }
