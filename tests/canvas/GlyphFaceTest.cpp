@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "SameGlyph.h"
 #include "canvas/GlyphFace.h"
 #include "canvas/ReadableGlyphFace.h"
 #include "canvas/freetype/FreeTypeGlyphFace.h"
@@ -20,12 +21,7 @@ TEST(GlyphFace, DefaultIsTheThirteenPixelStrikeOfMsSansSerif) {
 
 void ExpectSameGlyph(const TGlyph& baked, const TGlyph& rasterised, char32_t code) {
   SCOPED_TRACE(testing::Message() << "code point " << static_cast<unsigned long>(code));
-  EXPECT_EQ(baked.Advance, rasterised.Advance);
-  EXPECT_EQ(baked.Left, rasterised.Left);
-  EXPECT_EQ(baked.Top, rasterised.Top);
-  EXPECT_EQ(baked.Width, rasterised.Width);
-  EXPECT_EQ(baked.Rows, rasterised.Rows);
-  EXPECT_EQ(baked.Ink, rasterised.Ink);
+  ExpectSameGlyph(baked, rasterised);
 }
 
 // The program draws from the table made as it was built: it holds what FreeType makes of the

@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "SameGlyph.h"
 #include "canvas/GlyphFace.h"
 #include "canvas/ReadableGlyphFace.h"
 
 namespace {
-
-void ExpectSameGlyph(const TGlyph& glyph, const TGlyph& expected) {
-  EXPECT_EQ(glyph.Advance, expected.Advance);
-  EXPECT_EQ(glyph.Left, expected.Left);
-  EXPECT_EQ(glyph.Top, expected.Top);
-  EXPECT_EQ(glyph.Width, expected.Width);
-  EXPECT_EQ(glyph.Rows, expected.Rows);
-  EXPECT_EQ(glyph.Ink, expected.Ink);
-}
 
 bool HasInk(const TGlyph& glyph) {
   return std::any_of(glyph.Ink.begin(), glyph.Ink.end(), [](uint8_t ink) { return ink != 0; });
