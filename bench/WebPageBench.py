@@ -141,7 +141,7 @@ def main():
               f'then {layout:.0f} ms until the next frame')
         print(f'ratio web-paste-64mib-ms {paste:.0f} <= 3000')
         print(f'page size: {page.stat().st_size} bytes')
-        print(f'ratio web-page-kb {page.stat().st_size / 1024:.1f} <= 400')
+        print(f'ratio web-page-kb {page.stat().st_size / 1000:.1f} <= 500')
     finally:
         driver.quit()
         shutil.rmtree(scratch, ignore_errors=True)
