@@ -19,7 +19,7 @@ constexpr TColor Grid = 0xDDDDDD;
 // Lengths in pixels at scale 1.
 constexpr int Margin = 8;
 constexpr int LabelGap = 4;    // the least room between two labels of a row, an axis or a legend
-constexpr int MinimumRow = 6;  // a row lower than this leaves the room to the rows alone
+constexpr int MinimumRow = 6;  // the least a row keeps before the caption and the axis give up their room
 constexpr int TickLength = 5;
 constexpr int MinimumTickGap = 40;
 constexpr int LegendEntryGap = 12;
