@@ -1,6 +1,6 @@
 #include "canvas/CanvasTrace.h"
 
-#include <cstdio>
+#include "canvas/HexColour.h"
 
 namespace {
 
@@ -9,12 +9,6 @@ std::string Point(const TCanvasCall& call) { return std::to_string(call.X) + " "
 std::string Box(const TRect& rect) {
   return std::to_string(rect.Left) + " " + std::to_string(rect.Top) + " " + std::to_string(rect.Right) + " " +
          std::to_string(rect.Bottom);
-}
-
-std::string Colour(TColor color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
 }
 
 }  // namespace
@@ -38,17 +32,17 @@ std::string TraceLine(const TCanvasCall& call) {
 std::string ColouredTraceLine(const TCanvasCall& call) {
   switch (call.Kind) {
     case TCanvasCallKind::Fill:
-      return "fill " + Box(call.Rect) + " " + Colour(call.Brush);
+      return "fill " + Box(call.Rect) + " " + HexColour(call.Brush);
     case TCanvasCallKind::Hatch:
       return "hatch " + Box(call.Rect) + " " + HatchPatternName(call.Hatch.Pattern) + " " +
              std::to_string(call.Hatch.Spacing) + " " + std::to_string(call.Hatch.Thickness) + " " +
-             Colour(call.Hatch.Lines) + " " + Colour(call.Hatch.Background);
+             HexColour(call.Hatch.Lines) + " " + HexColour(call.Hatch.Background);
     case TCanvasCallKind::Move:
       return "move " + Point(call);
     case TCanvasCallKind::Line:
-      return "line " + Point(call) + " " + Colour(call.Pen);
+      return "line " + Point(call) + " " + HexColour(call.Pen);
     case TCanvasCallKind::Text:
-      return "text " + Point(call) + " " + Colour(call.Font) + " " + call.Text;
+      return "text " + Point(call) + " " + HexColour(call.Font) + " " + call.Text;
   }
   return {};
 }

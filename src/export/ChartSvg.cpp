@@ -1,21 +1,15 @@
 #include "export/ChartSvg.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "canvas/GlyphFace.h"
+#include "canvas/HexColour.h"
 #include "canvas/LinePixels.h"
 #include "canvas/Painting.h"
 #include "canvas/Utf8.h"
 #include "export/MarkupText.h"
 
 namespace {
-
-std::string Colour(TColor color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
-}
 
 std::string Box(int64_t left, int64_t top, int64_t right, int64_t bottom) {
   return "x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
@@ -56,7 +50,7 @@ std::string TChartSvg::Rectangle(int64_t left, int64_t top, int64_t right, int64
   top = std::clamp<int64_t>(top, 0, pictureHeight_);
   bottom = std::clamp<int64_t>(bottom, 0, pictureHeight_);
   if (left >= right || top >= bottom) return {};
-  return "<rect " + Box(left * scale_, top * scale_, right * scale_, bottom * scale_) + " fill=\"" + Colour(color) +
+  return "<rect " + Box(left * scale_, top * scale_, right * scale_, bottom * scale_) + " fill=\"" + HexColour(color) +
          "\"/>\n";
 }
 
@@ -107,7 +101,7 @@ std::string TChartSvg::Document() const {
   // The strips that no whole block covers.
   const int64_t coveredWidth = int64_t{pictureWidth_} * scale_;
   const int64_t coveredHeight = int64_t{pictureHeight_} * scale_;
-  const std::string edge = " fill=\"" + Colour(edge_) + "\"/>\n";
+  const std::string edge = " fill=\"" + HexColour(edge_) + "\"/>\n";
   if (coveredWidth < width_) document += "<rect " + Box(coveredWidth, 0, width_, height_) + edge;
   if (coveredHeight < height_) document += "<rect " + Box(0, coveredHeight, coveredWidth, height_) + edge;
   return document + "</svg>\n";

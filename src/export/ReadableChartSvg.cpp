@@ -1,21 +1,15 @@
 #include "export/ReadableChartSvg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "canvas/GlyphFace.h"
+#include "canvas/HexColour.h"
 #include "canvas/ReadableGlyphFace.h"
 #include "export/MarkupText.h"
 
 namespace {
-
-std::string Colour(TColor color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
-}
 
 std::string Number(int64_t value) { return std::to_string(value); }
 
@@ -35,7 +29,7 @@ std::string Pattern(const THatch& hatch, const std::string& id) {
   const int period = Period(hatch);
   std::string pattern = "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"" +
                         Number(period) + "\" height=\"" + Number(period) + "\">" +
-                        Rect(0, 0, period, period, Colour(hatch.Background)) + "/>";
+                        Rect(0, 0, period, period, HexColour(hatch.Background)) + "/>";
   for (int y = 0; y < period; ++y) {
     for (int x = 0; x < period;) {
       if (!HatchLineAt(hatch, x, y)) {
@@ -44,7 +38,7 @@ std::string Pattern(const THatch& hatch, const std::string& id) {
       }
       const int start = x;
       while (x < period && HatchLineAt(hatch, x, y)) ++x;
-      pattern += Rect(start, y, x, y + 1, Colour(hatch.Lines)) + "/>";
+      pattern += Rect(start, y, x, y + 1, HexColour(hatch.Lines)) + "/>";
     }
   }
   return pattern + "</pattern>\n";
@@ -65,7 +59,7 @@ std::string ClippedText(const TChartShape& text, int ascent) {
   return "<svg x=\"" + left + "\" y=\"" + top + "\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"" +
          left + " " + top + " " + width + " " + height + "\"><text x=\"" + left + "\" y=\"" +
          Number(text.Box.Top + ascent) + "\" textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
-         Colour(text.Color) + "\">" + EscapedMarkup(text.Text) + "</text></svg>\n";
+         HexColour(text.Color) + "\">" + EscapedMarkup(text.Text) + "</text></svg>\n";
 }
 
 std::string Closed(const std::string& title) {
@@ -83,7 +77,7 @@ std::string ReadableChartSvgDocument(const TReadableChart& chart, int width, int
     const TRect& box = shape.Box;
     switch (shape.Kind) {
       case TChartShapeKind::Fill:
-        body += Rect(box.Left, box.Top, box.Right, box.Bottom, Colour(shape.Color)) + Closed(shape.Title);
+        body += Rect(box.Left, box.Top, box.Right, box.Bottom, HexColour(shape.Color)) + Closed(shape.Title);
         break;
       case TChartShapeKind::Hatch: {
         auto [place, added] = patterns.try_emplace(KeyOf(shape.Hatch), "hatch" + Number(patterns.size() + 1));
@@ -108,7 +102,7 @@ std::string ReadableChartSvgDocument(const TReadableChart& chart, int width, int
   document += body;
   if (blocks > 1) document += "</g>\n";
   // The strips that no whole block covers.
-  if (coveredWidth < width) document += Rect(coveredWidth, 0, width, height, Colour(clWhite)) + "/>\n";
-  if (coveredHeight < height) document += Rect(0, coveredHeight, coveredWidth, height, Colour(clWhite)) + "/>\n";
+  if (coveredWidth < width) document += Rect(coveredWidth, 0, width, height, HexColour(clWhite)) + "/>\n";
+  if (coveredHeight < height) document += Rect(0, coveredHeight, coveredWidth, height, HexColour(clWhite)) + "/>\n";
   return document + "</svg>\n";
 }
