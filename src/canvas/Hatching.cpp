@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "canvas/Bitmap.h"
-
 namespace {
 
 // The position within the pattern's period, also for negative coordinates.
@@ -59,25 +57,4 @@ std::string HatchPatternName(THatchPattern pattern) {
       return "dots";
   }
   return {};
-}
-
-void FillHatchedClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
-                        const THatch& hatch) {
-  left = std::clamp<int64_t>(left, 0, bitmap.Width());
-  right = std::clamp<int64_t>(right, 0, bitmap.Width());
-  top = std::clamp<int64_t>(top, 0, bitmap.Height());
-  bottom = std::clamp<int64_t>(bottom, 0, bitmap.Height());
-  if (left >= right) return;
-  // Every pattern repeats after its spacing downwards: the first rows are worked out pixel by
-  // pixel, and each later row copies the one a spacing above it.
-  const int64_t spacing = std::max(hatch.Spacing, 1);
-  for (int64_t y = top; y < bottom; ++y) {
-    uint32_t* row = bitmap.ScanLine(static_cast<int>(y));
-    if (y - top < spacing) {
-      for (int64_t x = left; x < right; ++x) row[x] = HatchLineAt(hatch, x, y) ? hatch.Lines : hatch.Background;
-    } else {
-      const uint32_t* above = bitmap.ScanLine(static_cast<int>(y - spacing));
-      std::copy(above + left, above + right, row + left);
-    }
-  }
 }

@@ -33,8 +33,3 @@ bool HatchLineAt(const THatch& hatch, int64_t x, int64_t y);
 
 // The pattern's name as a trace writes it: "forward-diagonal", "dots", ….
 std::string HatchPatternName(THatchPattern pattern);
-
-class TBitmap;
-
-// Paints [left, right) × [top, bottom), clipped to the bitmap, in the hatch.
-void FillHatchedClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom, const THatch& hatch);

@@ -8,6 +8,15 @@
 
 namespace {
 
+// Narrows the rectangle to the bitmap; false when nothing of it is left.
+bool ClipToBitmap(const TBitmap& bitmap, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
+  left = std::clamp<int64_t>(left, 0, bitmap.Width());
+  right = std::clamp<int64_t>(right, 0, bitmap.Width());
+  top = std::clamp<int64_t>(top, 0, bitmap.Height());
+  bottom = std::clamp<int64_t>(bottom, 0, bitmap.Height());
+  return left < right && top < bottom;
+}
+
 // Blends `color` into the pixels under the glyph by its coverage, with its mask's top-left
 // corner at (left, top), clipped to the bitmap once for the whole mask rather than pixel by
 // pixel.
@@ -28,14 +37,27 @@ void PaintInk(TBitmap& bitmap, const TGlyph& glyph, int64_t left, int64_t top, T
 }  // namespace
 
 void FillClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
-  left = std::clamp<int64_t>(left, 0, bitmap.Width());
-  right = std::clamp<int64_t>(right, 0, bitmap.Width());
-  top = std::clamp<int64_t>(top, 0, bitmap.Height());
-  bottom = std::clamp<int64_t>(bottom, 0, bitmap.Height());
-  if (left >= right) return;
+  if (!ClipToBitmap(bitmap, left, top, right, bottom)) return;
   for (int64_t y = top; y < bottom; ++y) {
     uint32_t* row = bitmap.ScanLine(static_cast<int>(y));
     std::fill(row + left, row + right, color);
+  }
+}
+
+void FillHatchedClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                        const THatch& hatch) {
+  if (!ClipToBitmap(bitmap, left, top, right, bottom)) return;
+  // Every pattern repeats after its spacing downwards: the first rows are worked out pixel by
+  // pixel, and each later row copies the one a spacing above it.
+  const int64_t spacing = std::max(hatch.Spacing, 1);
+  for (int64_t y = top; y < bottom; ++y) {
+    uint32_t* row = bitmap.ScanLine(static_cast<int>(y));
+    if (y - top < spacing) {
+      for (int64_t x = left; x < right; ++x) row[x] = HatchLineAt(hatch, x, y) ? hatch.Lines : hatch.Background;
+    } else {
+      const uint32_t* above = bitmap.ScanLine(static_cast<int>(y - spacing));
+      std::copy(above + left, above + right, row + left);
+    }
   }
 }
 

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "canvas/Colors.h"
+#include "canvas/Hatching.h"
 
 class TBitmap;
 class TGlyphFace;
 
 // Paints [left, right) × [top, bottom) in `color`.
 void FillClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color);
+// Paints [left, right) × [top, bottom) in the hatch.
+void FillHatchedClipped(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom, const THatch& hatch);
 
 // The sum of the advances of UTF-8 `text`'s glyphs.
 int64_t TextExtent(TGlyphFace& face, const std::string& text);

@@ -377,7 +377,7 @@ TReadableChart TLayout::Build() {
   const int legendRoom = std::min(room, height_ / 3);
   const std::vector<TLegendEntry> legend =
       withAxis_ ? FittingLegend(legendRoom / LegendLineHeight()) : std::vector<TLegendEntry>{};
-  const int legendHeight = LegendLines(legend) > 0 ? LegendLines(legend) * LegendLineHeight() : 0;
+  const int legendHeight = std::max(LegendLines(legend), 0) * LegendLineHeight();
 
   int labelColumn = 0;
   for (const int machine : rows) labelColumn = std::max(labelColumn, TextWidth(wording_.MachineLabel(machine + 1)));

@@ -10,6 +10,7 @@
 
 #include "canvas/Bitmap.h"
 #include "canvas/Hatching.h"
+#include "canvas/Painting.h"
 
 namespace {
 
