@@ -16,8 +16,8 @@ TEnumeration BruteForce(const TProcessingTimes& times) {
   TJobOrder order(times.size());
   std::iota(order.begin(), order.end(), 0);
   TEnumeration best{-1, 0, {}};
+  std::vector<std::vector<int64_t>> finish(order.size(), std::vector<int64_t>(machines));
   do {
-    std::vector<std::vector<int64_t>> finish(order.size(), std::vector<int64_t>(machines));
     for (std::size_t i = 0; i < order.size(); ++i) {
       for (std::size_t k = 0; k < machines; ++k) {
         const int64_t jobReady = k > 0 ? finish[i][k - 1] : 0;
