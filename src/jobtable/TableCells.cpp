@@ -1,5 +1,7 @@
 #include "jobtable/TableCells.h"
 
+#include <algorithm>
+
 #include "jobtable/TableLines.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "jobtable/TableTimes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "jobtable/JobTable.h"
 
@@ -81,26 +82,27 @@ std::string WithoutThousandsSeparator(std::string_view cell, char separator) {
   return {};
 }
 
+TCellTime NoTimeOfKind(TTimeCell kind, std::string rewritten = {}) { return {kind, 0, 0, std::move(rewritten)}; }
+
+// What a cell that holds no time looks like.
+TCellTime NoTime(std::string_view cell, char separator) {
+  if (cell.empty()) return NoTimeOfKind(TTimeCell::Empty);
+  if (IsNegative(cell, separator)) return NoTimeOfKind(TTimeCell::Negative);
+  const std::string withZero = "0" + std::string(cell);
+  TCellTime read;
+  if (IsDecimalMark(cell.front(), separator) && ReadDigits(withZero, separator, read)) {
+    return NoTimeOfKind(TTimeCell::NoLeadingDigit, withZero);
+  }
+  std::string rewritten = WithoutThousandsSeparator(cell, separator);
+  if (!rewritten.empty()) return NoTimeOfKind(TTimeCell::ThousandsSeparator, std::move(rewritten));
+  return NoTimeOfKind(TTimeCell::NotATime);
+}
+
 }  // namespace
 
 TCellTime ReadTimeCell(std::string_view cell, char separator) {
   TCellTime time;
-  if (cell.empty()) {
-    time.Kind = TTimeCell::Empty;
-  } else if (ReadDigits(cell, separator, time)) {
-    if (time.Decimals > MaxTableDecimals) time.Kind = TTimeCell::TooManyDecimals;
-  } else if (IsNegative(cell, separator)) {
-    time.Kind = TTimeCell::Negative;
-  } else if (TCellTime withZero;
-             IsDecimalMark(cell.front(), separator) && ReadDigits("0" + std::string(cell), separator, withZero)) {
-    time.Kind = TTimeCell::NoLeadingDigit;
-    time.Rewritten = "0" + std::string(cell);
-  } else if (std::string rewritten = WithoutThousandsSeparator(cell, separator); !rewritten.empty()) {
-    time.Kind = TTimeCell::ThousandsSeparator;
-    time.Rewritten = std::move(rewritten);
-  } else {
-    time.Kind = TTimeCell::NotATime;
-  }
-  if (time.Kind != TTimeCell::Time) time.Units = time.Decimals = 0;
+  if (!ReadDigits(cell, separator, time)) return NoTime(cell, separator);
+  if (time.Decimals > MaxTableDecimals) return NoTimeOfKind(TTimeCell::TooManyDecimals);
   return time;
 }
