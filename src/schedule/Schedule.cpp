@@ -1,5 +1,6 @@
 #include "schedule/Schedule.h"
 
+#include "flowshop/JohnsonPriority.h"
 #include "model/Tables.h"
 #include "schedule/ScheduleObserver.h"
 
@@ -15,29 +16,33 @@ struct TSelection {
   int pass;  // the pass of the selection that chose the part
 };
 
-// SelectNextPart, telling also which pass chose.
+// The ready part that Johnson's priority puts first among those `eligible` admits, each ranked
+// as a job of `side`, or NoPart.
+int FirstReadyPart(uint8_t ready, TJohnsonSide side, bool (*eligible)(const TPart&)) {
+  int result = NoPart;
+  TJohnsonJob best{};
+  for (int slot = 0; slot < PartCapacity; ++slot) {
+    const TPart& part = Parts[slot];
+    if (part.Stage != ready || !eligible(part)) continue;
+    const TJohnsonJob job{side, part.Time[0], part.Time[1], slot};
+    if (result == NoPart || JohnsonComesFirst(job, best)) {
+      result = slot;
+      best = job;
+    }
+  }
+  return result;
+}
+
+// SelectNextPart, telling also which pass chose. Pass 1 ranks its parts all as front jobs, by
+// machine-1 time; pass 2 all as back jobs, by machine-2 time, also a group-2 part that pass 1
+// passes over.
 TSelection ChooseNextPart(int machine) {
   const uint8_t ready = ReadyStage(machine);
-  int result = NoPart;
-  int32_t best = InfiniteTime;
-  for (int slot = 0; slot < PartCapacity; ++slot) {
-    const TPart& part = Parts[slot];
-    if (part.Stage == ready && part.Group == GroupNotLongerOnMachine1 && part.Time[0] < best) {
-      result = slot;
-      best = part.Time[0];
-    }
-  }
-  if (result != NoPart) return {result, 1};
-
-  best = 0;
-  for (int slot = 0; slot < PartCapacity; ++slot) {
-    const TPart& part = Parts[slot];
-    if (part.Stage == ready && part.Time[1] > best) {
-      result = slot;
-      best = part.Time[1];
-    }
-  }
-  return {result, 2};
+  const int front = FirstReadyPart(ready, TJohnsonSide::Front, [](const TPart& part) {
+    return part.Group == GroupNotLongerOnMachine1 && part.Time[0] < InfiniteTime;
+  });
+  if (front != NoPart) return {front, 1};
+  return {FirstReadyPart(ready, TJohnsonSide::Back, [](const TPart& part) { return part.Time[1] > 0; }), 2};
 }
 
 void GroupParts() {

@@ -1,0 +1,81 @@
+#include "flowshop/PermutationSchedule.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The gaps of positive length between the operations of one machine, taken in order, and
+// before Makespan.
+std::vector<TIdlePeriod> IdleOf(const TFlowSchedule& schedule, int machine) {
+  std::vector<TIdlePeriod> idle;
+  int64_t free = 0;
+  for (std::size_t position = 0; position < schedule.Order.size(); ++position) {
+    const int64_t start = schedule.Start[position][machine];
+    if (start > free) idle.push_back({free, start});
+    free = schedule.Finish[position][machine];
+  }
+  if (schedule.Makespan > free) idle.push_back({free, schedule.Makespan});
+  return idle;
+}
+
+}  // namespace
+
+TFlowSchedule ScheduleInOrder(const TProcessingTimes& times, const TJobOrder& order) {
+  const int machines = MachineCountOf(times);
+  TFlowSchedule schedule;
+  schedule.Order = order;
+  for (std::size_t position = 0; position < order.size(); ++position) {
+    const std::vector<int64_t>& job = times[order[position]];
+    std::vector<int64_t> start(machines), finish(machines), waiting(machines - 1);
+    for (int machine = 0; machine < machines; ++machine) {
+      const int64_t jobReady = machine > 0 ? finish[machine - 1] : 0;
+      const int64_t machineFree = position > 0 ? schedule.Finish[position - 1][machine] : 0;
+      start[machine] = std::max(jobReady, machineFree);
+      finish[machine] = start[machine] + job[machine];
+      if (machine > 0) waiting[machine - 1] = start[machine] - finish[machine - 1];
+    }
+    schedule.Start.push_back(start);
+    schedule.Finish.push_back(finish);
+    schedule.Waiting.push_back(waiting);
+  }
+  if (!order.empty()) schedule.Makespan = schedule.Finish.back().back();
+  for (int machine = 0; machine < machines; ++machine) {
+    schedule.Idle.push_back(IdleOf(schedule, machine));
+    int64_t total = 0;
+    for (const TIdlePeriod& period : schedule.Idle.back()) total += period.Finish - period.Start;
+    schedule.IdleTotal.push_back(total);
+  }
+  return schedule;
+}
+
+int64_t MakespanOf(const TProcessingTimes& times, const TJobOrder& order) {
+  std::vector<int64_t> finish(MachineCountOf(times), 0);
+  for (const int job : order) {
+    int64_t ready = 0;
+    for (std::size_t machine = 0; machine < finish.size(); ++machine) {
+      ready = finish[machine] = std::max(ready, finish[machine]) + times[job][machine];
+    }
+  }
+  return finish.back();
+}
+
+int64_t MachineLowerBound(const TProcessingTimes& times) {
+  const int machines = MachineCountOf(times);
+  int64_t bound = 0;
+  for (int machine = 0; machine < machines; ++machine) {
+    int64_t leastBefore = std::numeric_limits<int64_t>::max();
+    int64_t leastAfter = std::numeric_limits<int64_t>::max();
+    int64_t load = 0;
+    for (const std::vector<int64_t>& job : times) {
+      int64_t before = 0, after = 0;
+      for (int other = 0; other < machine; ++other) before += job[other];
+      for (int other = machine + 1; other < machines; ++other) after += job[other];
+      leastBefore = std::min(leastBefore, before);
+      leastAfter = std::min(leastAfter, after);
+      load += job[machine];
+    }
+    bound = std::max(bound, leastBefore + load + leastAfter);
+  }
+  return bound;
+}
