@@ -33,9 +33,13 @@ TTextId NoteTextId(const TReadingNote& note) {
     case TNoteKind::TextAfterCtrlZ:
       return TTextId::NoteTextAfterCtrlZ;
     case TNoteKind::CarriageReturnAlone:
+      return TTextId::NoteCarriageReturnAlone;
+    case TNoteKind::MachinesInRows:
+      return TTextId::NoteMachinesInRows;
+    case TNoteKind::Windows1251Text:
       break;
   }
-  return TTextId::NoteCarriageReturnAlone;
+  return TTextId::NoteWindows1251Text;
 }
 
 // The form of "notes" that a count takes: Russian has one for 1, 21, 31, …, one for 2 to 4,

@@ -1,7 +1,8 @@
 #pragma once
 // Every text the writers, the window's menu and the page produce for people, in every
 // language: the header of the TSV, the explanation's headings, columns and sentences, the
-// notes of the reading, the menu's items, dialogs and boxes, and the page's labels.
+// notes of the reading, a job table's faults, the menu's items, dialogs and boxes, and the
+// page's labels.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
-// What a reading of the data file passed over or read otherwise than a person would expect,
-// noted beside the values it read. A note never changes a value or a result; it only says.
+// What a reading of the data file or of a job table passed over or read otherwise than a
+// person would expect, noted beside the values it read. A note never changes a value or a
+// result; it only says.
 // Its arguments are ASCII (numbers, lists of part numbers, and words as written, where a tab
 // stands as \t, a backslash as \\ and any other byte outside printable ASCII as \x and two
 // hex digits), so that every language's text can take them as they stand.
@@ -20,6 +21,8 @@ enum class TNoteKind {
   MissingTimes,             // {machine, parts}: these parts ("4, 5") got 0 as their time on that machine
   TextAfterCtrlZ,           // {}: a Ctrl-Z ends the data; what follows is not read
   CarriageReturnAlone,      // {}: a carriage return ends no line; the lines around it read as one
+  MachinesInRows,           // {}: a job table's rows begin with machine labels and are read as machines
+  Windows1251Text,          // {}: a job table's text is not UTF-8 and is read as Windows-1251
 };
 
 struct TReadingNote {

@@ -59,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NoteTexts, OfEveryKindAreTheirOwnAndFilled) {
   for (const TLanguage language : {Russian, English}) {
     std::set<std::string> texts;
-    for (int kind = 0; kind <= static_cast<int>(TNoteKind::CarriageReturnAlone); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(TNoteKind::Windows1251Text); ++kind) {
       const std::string text = NoteText({1, 1, static_cast<TNoteKind>(kind), {"7", "8", "9"}}, language);
       EXPECT_EQ(text.find('{'), std::string::npos) << text;
       EXPECT_EQ(text.find('\n'), std::string::npos) << text;
       texts.insert(text);
     }
-    EXPECT_EQ(texts.size(), static_cast<std::size_t>(TNoteKind::CarriageReturnAlone) + 1);
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(TNoteKind::Windows1251Text) + 1);
   }
 }
 
