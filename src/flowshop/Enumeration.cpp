@@ -19,8 +19,6 @@ class TOrderWalk {
     for (const std::vector<int64_t>& job : times) {
       for (int k = 0; k < machines_; ++k) remaining_[k] += job[k];
     }
-    result_.Makespan = std::numeric_limits<int64_t>::max();
-    result_.Count = 0;
   }
 
   TEnumeration Walk() {
@@ -82,7 +80,7 @@ class TOrderWalk {
   std::vector<int64_t> remaining_;            // [machine]: the time of the jobs not yet placed
   std::vector<bool> placed_;
   TJobOrder order_;
-  TEnumeration result_;
+  TEnumeration result_{std::numeric_limits<int64_t>::max(), 0, {}};  // beaten by the first order
 };
 
 }  // namespace
