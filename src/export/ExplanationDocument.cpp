@@ -2,17 +2,10 @@
 
 #include <utility>
 
-#include "export/NoteTexts.h"
 #include "export/Texts.h"
 #include "model/TimeText.h"
 
 namespace {
-
-using TRows = std::vector<std::vector<std::string>>;
-
-TBlock Heading(std::string text) { return {TBlockKind::Heading, std::move(text), {}, 0}; }
-TBlock Sentence(std::string text) { return {TBlockKind::Sentence, std::move(text), {}, 0}; }
-TBlock Table(TRows rows, int headerRows) { return {TBlockKind::Table, "", std::move(rows), headerRows}; }
 
 std::string Count(long value) { return std::to_string(value); }
 
@@ -36,13 +29,6 @@ class TWriter {
   const TScheduleRun& run;
   const TLanguage language;
 };
-
-TSection NotesSection(const TReadingNotes& notes, const TWriter& text) {
-  TSection section{Heading(text(TTextId::NotesHeading))};
-  for (const TReadingNote& note : notes.Listed) section.push_back(Sentence(NoteLine(note, text.language)));
-  if (notes.Unlisted > 0) section.push_back(Sentence(MoreNotesLine(notes.Unlisted, text.language)));
-  return section;
-}
 
 TSection LeftOutSection(const TExplanation& explanation, const TWriter& text) {
   TSection section{Heading(text(TTextId::LeftOutHeading))};
@@ -216,7 +202,7 @@ TSection AllPartsSection(const TAllPartsFigures& all, const TWriter& text) {
 TDocument ExplanationDocument(const TScheduleRun& run, const TExplanation& explanation, TLanguage language) {
   const TWriter text(run, language);
   TDocument document;
-  if (!run.Notes.Empty()) document.push_back(NotesSection(run.Notes, text));
+  if (!run.Notes.Empty()) document.push_back(NotesSection(run.Notes, language));
   if (!explanation.leftOut.empty()) document.push_back(LeftOutSection(explanation, text));
   document.push_back(PartsSection(explanation, text));
   document.push_back(StepsSection(run.Steps, text));

@@ -1,27 +1,12 @@
 #pragma once
-// The explanation and the check of an order as a document of sections, each a list of
-// headings, tables and sentences in the language given, which the writers lay out as text
-// for a terminal or as HTML for the page. Parts go by their labels.
-
-#include <string>
-#include <vector>
+// The explanation and the check of an order of the seed's data as a document of sections
+// in the language given. Parts go by their labels.
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
+#include "export/Document.h"
 #include "export/Language.h"
 #include "model/ScheduleRun.h"
-
-enum class TBlockKind { Heading, Table, Sentence };
-
-struct TBlock {
-  TBlockKind kind;
-  std::string text;                            // of a heading or a sentence, without a line end
-  std::vector<std::vector<std::string>> rows;  // of a table, the header rows first
-  int headerRows = 0;
-};
-
-using TSection = std::vector<TBlock>;
-using TDocument = std::vector<TSection>;
 
 // The reading's notes and the parts left out, where there are any; then the parts, the
 // simulation's steps, the order with its times, the idle time of each machine, the lower

@@ -3,8 +3,6 @@
 #include "export/ExplanationDocument.h"
 #include "export/MarkupText.h"
 
-namespace {
-
 std::string DocumentHtml(const TDocument& document) {
   std::string html;
   for (const TSection& section : document) {
@@ -26,8 +24,6 @@ std::string DocumentHtml(const TDocument& document) {
   }
   return html;
 }
-
-}  // namespace
 
 std::string ExplanationHtml(const TScheduleRun& run, const TExplanation& explanation, TLanguage language) {
   return DocumentHtml(ExplanationDocument(run, explanation, language));

@@ -7,7 +7,10 @@
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
+#include "export/Document.h"
 #include "export/Language.h"
+
+std::string DocumentHtml(const TDocument& document);
 
 std::string ExplanationHtml(const TScheduleRun& run, const TExplanation& explanation, TLanguage language);
 

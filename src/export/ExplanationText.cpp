@@ -3,9 +3,6 @@
 #include "export/ExplanationDocument.h"
 #include "export/TextTable.h"
 
-namespace {
-
-// The sections one after another, an empty line between two; every line ends in a line feed.
 std::string DocumentText(const TDocument& document) {
   std::string text;
   for (const TSection& section : document) {
@@ -22,8 +19,6 @@ std::string DocumentText(const TDocument& document) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string ExplanationText(const TScheduleRun& run, const TExplanation& explanation, TLanguage language) {
   return DocumentText(ExplanationDocument(run, explanation, language));

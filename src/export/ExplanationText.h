@@ -8,7 +8,12 @@
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
+#include "export/Document.h"
 #include "export/Language.h"
+
+// The sections one after another, an empty line between two, each table in columns; every
+// line ends in a line feed.
+std::string DocumentText(const TDocument& document);
 
 std::string ExplanationText(const TScheduleRun& run, const TExplanation& explanation, TLanguage language);
 
