@@ -32,8 +32,8 @@ void DrawChartView(const TChartView& view, const TScheduleRun& run, TBitmap& pic
   if (view.Style == TChartStyle::Seed) {
     DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, run, ChartColoursFor(view.HighContrast));
   } else {
-    DrawReadableChart(picture, width, height, ChartDrawingScale(view), run, ChartWordingIn(view.Language),
-                      view.HighContrast);
+    DrawReadableChart(picture, width, height, ChartDrawingScale(view), run,
+                      ChartWordingIn(view.Language, run.MachineNames), view.HighContrast);
   }
   picture.Canvas()->SetObserver(nullptr);
 }
@@ -49,8 +49,9 @@ std::string ChartSvgDocument(const TChartView& view, const TScheduleRun& run) {
     const int blocks = ChartBlockSize(view);
     const int scale = ChartDrawingScale(view);
     TGlyphFace& face = ReadableGlyphFace(scale);
-    const TReadableChart chart = LayOutReadableChart(run, ChartWordingIn(view.Language), view.Width / blocks,
-                                                     view.Height / blocks, scale, view.HighContrast, face);
+    const TReadableChart chart =
+        LayOutReadableChart(run, ChartWordingIn(view.Language, run.MachineNames), view.Width / blocks,
+                            view.Height / blocks, scale, view.HighContrast, face);
     return ReadableChartSvgDocument(chart, view.Width, view.Height, blocks, scale, face);
   }
   TChartSvg svg(view.Width, view.Height, view.Scale, ChartBackground(view), DefaultGlyphFace());

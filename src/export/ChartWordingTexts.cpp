@@ -2,9 +2,10 @@
 
 #include "export/Texts.h"
 
-TChartWording ChartWordingIn(TLanguage language) {
+TChartWording ChartWordingIn(TLanguage language, const std::vector<std::string>& machineNames) {
   TChartWording wording;
-  wording.MachineLabel = [language](int machine) {
+  wording.MachineLabel = [language, machineNames](int machine) {
+    if (machine <= static_cast<int>(machineNames.size())) return machineNames[machine - 1];
     return TextWith<TTextId::ChartMachine>(language, std::to_string(machine));
   };
   wording.OrderCaption = [language](const std::string& order) {

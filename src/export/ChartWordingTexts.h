@@ -1,7 +1,11 @@
 #pragma once
 // The readable chart's words from the program's texts.
 
+#include <string>
+#include <vector>
+
 #include "chart/ChartWording.h"
 #include "export/Language.h"
 
-TChartWording ChartWordingIn(TLanguage language);
+// The machines go by the names given, where there are any, else by their numbers.
+TChartWording ChartWordingIn(TLanguage language, const std::vector<std::string>& machineNames = {});

@@ -56,18 +56,6 @@ std::string MachineLinesJson(const TScheduleRun& run, const TTimes& time) {
   return json + "]";
 }
 
-// ,"notes":[{"line":L,"column":C,"text":"…"},…] and ,"moreNotes":N beyond those listed;
-// nothing without a note.
-std::string NotesMembers(const TReadingNotes& notes, TLanguage language) {
-  if (notes.Empty()) return "";
-  std::string json = ",\"notes\":" + JsonArray(notes.Listed, [&](const TReadingNote& note) {
-                       return "{\"line\":" + JsonNumber(note.Line) + ",\"column\":" + JsonNumber(note.Column) +
-                              ",\"text\":" + JsonString(NoteText(note, language)) + "}";
-                     });
-  if (notes.Unlisted > 0) json += ",\"moreNotes\":" + JsonNumber(notes.Unlisted);
-  return json;
-}
-
 std::string ActionJson(int machine, const TMachineAction& action) {
   const std::string head = "{\"machine\":" + JsonNumber(machine + 1) + ",\"action\":";
   switch (action.kind) {
@@ -132,6 +120,16 @@ std::string AllPartsMember(const TExplanation& explanation, const TTimes& time) 
 }
 
 }  // namespace
+
+std::string NotesMembers(const TReadingNotes& notes, TLanguage language) {
+  if (notes.Empty()) return "";
+  std::string json = ",\"notes\":" + JsonArray(notes.Listed, [&](const TReadingNote& note) {
+                       return "{\"line\":" + JsonNumber(note.Line) + ",\"column\":" + JsonNumber(note.Column) +
+                              ",\"text\":" + JsonString(NoteText(note, language)) + "}";
+                     });
+  if (notes.Unlisted > 0) json += ",\"moreNotes\":" + JsonNumber(notes.Unlisted);
+  return json;
+}
 
 std::string ScheduleJson(const TScheduleRun& run, TLanguage language, const std::string& moreMembers) {
   const TTimes time(run);

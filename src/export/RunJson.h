@@ -16,6 +16,10 @@
 // noted anything (their texts in `language`), then `moreMembers`, such as ,"explanation":{…}.
 std::string ScheduleJson(const TScheduleRun& run, TLanguage language, const std::string& moreMembers = "");
 
+// ,"notes":[{"line":L,"column":C,"text":"…"},…] and ,"moreNotes":N beyond those listed, their
+// texts in `language`; nothing without a note.
+std::string NotesMembers(const TReadingNotes& notes, TLanguage language);
+
 // {"ok":false,"message":"…"}, with the notes as in ScheduleJson.
 std::string FailureJson(const std::string& message, const TReadingNotes& notes, TLanguage language);
 

@@ -24,13 +24,17 @@ std::vector<std::vector<std::string>> ScheduleCells(const std::vector<TScheduleR
   return cells;
 }
 
-std::string ScheduleTsv(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language) {
+std::string TsvText(const std::vector<std::vector<std::string>>& cells) {
   std::string tsv;
-  for (const std::vector<std::string>& line : ScheduleCells(rows, decimals, language)) {
+  for (const std::vector<std::string>& line : cells) {
     for (std::size_t column = 0; column < line.size(); ++column) tsv += (column ? "\t" : "") + line[column];
     tsv += '\n';
   }
   return tsv;
+}
+
+std::string ScheduleTsv(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language) {
+  return TsvText(ScheduleCells(rows, decimals, language));
 }
 
 std::string ScheduleHtml(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language) {

@@ -16,6 +16,9 @@
 std::vector<std::vector<std::string>> ScheduleCells(const std::vector<TScheduleRow>& rows, int decimals,
                                                     TLanguage language);
 
+// The cells, a tab between two of a row and a line feed after every row.
+std::string TsvText(const std::vector<std::vector<std::string>>& cells);
+
 std::string ScheduleTsv(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language);
 
 std::string ScheduleHtml(const std::vector<TScheduleRow>& rows, int decimals, TLanguage language);

@@ -25,44 +25,20 @@ TSection TableSection(const TTableWriter& text) {
   return {Heading(text(TTextId::TableHeading)), Table(std::move(rows), 1)};
 }
 
-// The least over the jobs of their time on the machines first … last; 0 for none.
-int64_t LeastOverJobs(const TProcessingTimes& times, int first, int last) {
-  int64_t least = 0;
-  for (std::size_t job = 0; job < times.size(); ++job) {
-    int64_t sum = 0;
-    for (int machine = first; machine <= last; ++machine) sum += times[job][machine];
-    least = job == 0 ? sum : std::min(least, sum);
-  }
-  return least;
-}
-
 // Each machine's part of the bound, so that a reader sees which machine gives it.
 TSection BoundSection(const TFlowShopSolution& solution, const TTableWriter& text) {
-  const TProcessingTimes& times = text.table.Times;
-  const int machines = MachineCount(text.table);
   TRows rows{{text(TTextId::ColumnMachine), text(TTextId::ColumnLeastBefore), text(TTextId::ColumnTotal),
               text(TTextId::ColumnLeastAfter), text(TTextId::ColumnBound)}};
+  const std::vector<TMachineBound> bounds = MachineBounds(text.table.Times);
   int giving = 0;  // the first machine of the greatest bound
-  int64_t greatest = 0;
-  for (int machine = 0; machine < machines; ++machine) {
-    const int64_t before = LeastOverJobs(times, 0, machine - 1);
-    const int64_t after = LeastOverJobs(times, machine + 1, machines - 1);
-    int64_t load = 0;
-    for (const std::vector<int64_t>& job : times) load += job[machine];
-    const int64_t bound = before + load + after;
-    if (machine == 0 || bound > greatest) {
-      greatest = bound;
-      giving = machine;
-    }
-    rows.push_back({text.Machine(machine), text.Time(before), text.Time(load), text.Time(after), text.Time(bound)});
+  for (std::size_t machine = 0; machine < bounds.size(); ++machine) {
+    const TMachineBound& bound = bounds[machine];
+    if (bound.Bound() > bounds[giving].Bound()) giving = static_cast<int>(machine);
+    rows.push_back({text.Machine(static_cast<int>(machine)), text.Time(bound.LeastBefore), text.Time(bound.Load),
+                    text.Time(bound.LeastAfter), text.Time(bound.Bound())});
   }
   return {Heading(text(TTextId::BoundHeading)), Sentence(text(TTextId::BoundIntro)), Table(std::move(rows), 1),
           Sentence(TextWith<TTextId::BoundBy>(text.language, text.Time(solution.LowerBound), text.Machine(giving)))};
-}
-
-// Proved by the solution, or reached by the best found order.
-bool OptimumIsKnown(const TFlowShopSolution& solution) {
-  return solution.Optimum.Proved || solution.Optimum.Makespan == solution.LowerBound;
 }
 
 // Every order of the jobs, n!: asked only where every order was tried, of a few jobs.

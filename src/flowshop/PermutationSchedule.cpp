@@ -60,22 +60,26 @@ int64_t MakespanOf(const TProcessingTimes& times, const TJobOrder& order) {
   return finish.back();
 }
 
-int64_t MachineLowerBound(const TProcessingTimes& times) {
+std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times) {
   const int machines = MachineCountOf(times);
-  int64_t bound = 0;
+  std::vector<TMachineBound> bounds;
   for (int machine = 0; machine < machines; ++machine) {
-    int64_t leastBefore = std::numeric_limits<int64_t>::max();
-    int64_t leastAfter = std::numeric_limits<int64_t>::max();
-    int64_t load = 0;
+    TMachineBound bound{std::numeric_limits<int64_t>::max(), 0, std::numeric_limits<int64_t>::max()};
     for (const std::vector<int64_t>& job : times) {
       int64_t before = 0, after = 0;
       for (int other = 0; other < machine; ++other) before += job[other];
       for (int other = machine + 1; other < machines; ++other) after += job[other];
-      leastBefore = std::min(leastBefore, before);
-      leastAfter = std::min(leastAfter, after);
-      load += job[machine];
+      bound.LeastBefore = std::min(bound.LeastBefore, before);
+      bound.LeastAfter = std::min(bound.LeastAfter, after);
+      bound.Load += job[machine];
     }
-    bound = std::max(bound, leastBefore + load + leastAfter);
+    bounds.push_back(bound);
   }
+  return bounds;
+}
+
+int64_t MachineLowerBound(const TProcessingTimes& times) {
+  int64_t bound = 0;
+  for (const TMachineBound& machine : MachineBounds(times)) bound = std::max(bound, machine.Bound());
   return bound;
 }

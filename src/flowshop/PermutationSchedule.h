@@ -31,6 +31,18 @@ TFlowSchedule ScheduleInOrder(const TProcessingTimes& times, const TJobOrder& or
 // The same makespan, quickly: one row of finishes, no figures.
 int64_t MakespanOf(const TProcessingTimes& times, const TJobOrder& order);
 
+// One machine's part of the lower bound: no order finishes before the least time of a job on
+// the machines before it, all its work, and the least time of a job on the machines after it.
+struct TMachineBound {
+  int64_t LeastBefore;
+  int64_t Load;
+  int64_t LeastAfter;
+  int64_t Bound() const { return LeastBefore + Load + LeastAfter; }
+};
+
+// Each machine's, machine 1 first.
+std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times);
+
 // Max over machines k of (least over jobs of the time before k) + (all time on k) + (least over
 // jobs of the time after k): machine k cannot start before some job has passed the machines
 // before it, and after its last job that job still has the machines after it.

@@ -93,3 +93,7 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
   solution.Schedule = ScheduleInOrder(times, ChartOrder(solution));
   return solution;
 }
+
+bool OptimumIsKnown(const TFlowShopSolution& solution) {
+  return solution.Optimum.Proved || solution.Optimum.Makespan == solution.LowerBound;
+}

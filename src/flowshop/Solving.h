@@ -51,3 +51,7 @@ struct TFlowShopSolution {
 // tried, else the methods' least makespan, ties to the one listed first. Every order is tried
 // up to MaxEnumeratedJobs jobs.
 TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method);
+
+// Whether the optimum's makespan is known to be optimal: proved by the solution, or reached
+// by the lower bound, which no order goes below.
+bool OptimumIsKnown(const TFlowShopSolution& solution);

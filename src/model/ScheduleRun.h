@@ -38,11 +38,12 @@ using TLine = std::vector<TTimedOperation>;
 
 struct TScheduleRun {
   int Decimals = 0;
-  std::vector<TRunJob> Jobs;  // the jobs with data, in the data's order
-  std::vector<TLine> Lines;   // one per machine, machine 1 first, each in time order
-  int32_t RowCount = 0;       // the lines that hold an operation
-  int64_t Makespan = 1;       // the latest finish, at least 1
-  std::vector<TStep> Steps;   // the simulation's, as it ran
+  std::vector<std::string> MachineNames;  // as a job table names them; none for the data file's numbered machines
+  std::vector<TRunJob> Jobs;              // the jobs with data, in the data's order
+  std::vector<TLine> Lines;               // one per machine, machine 1 first, each in time order
+  int32_t RowCount = 0;                   // the lines that hold an operation
+  int64_t Makespan = 1;                   // the latest finish, at least 1
+  std::vector<TStep> Steps;               // the simulation's, as it ran
   TReadingNotes Notes;
 };
 

@@ -36,7 +36,7 @@ std::string OutputClash(const ReportOptions& options) {
                                     {options.tsv, "--tsv"},
                                     {options.explain, "--explain"},
                                     {options.trace, "--trace"},
-                                    {!options.order.empty(), "--order"}}) {
+                                    {!options.orderText.empty(), "--order"}}) {
     if (given) printers.push_back(name);
   }
   if (PictureGoesToStandardOutput(options) && printers.size() > 1) {

@@ -7,13 +7,30 @@
 
 #include "analysis/OrderParsing.h"
 #include "canvas/ScaledPicture.h"
+#include "export/MethodNames.h"
 
 const char* const ReportUsage =
     "Usage: lumivor-report [OPTION]... FILE\n"
+    "  or:  lumivor-report [OPTION]... --table FILE\n"
     "Reads the processing times in FILE as lumivor reads its data file, orders the\n"
     "parts by Johnson's rule and prints the schedule of both machines. With FILE -,\n"
     "reads standard input.\n"
+    "A FILE whose name ends in .tsv, .csv or .tab, or any FILE after --table, is a\n"
+    "job table instead: a row per job, its name and then its time on each machine\n"
+    "(2 to 20 machines, 1 to 500 jobs, up to 6 decimals), cells separated by tabs,\n"
+    "semicolons or commas, a header row naming the machines; or a row per machine\n"
+    "when every row begins with a machine's name (M1, Machine 1, Станок 1, ...).\n"
+    "Its jobs are ordered by the method of --method and its chart is the readable one.\n"
     "\n"
+    "      --table FILE     read FILE (- for standard input) as a job table\n"
+    "      --rows=R         how the table's rows are read: jobs (a row per job) or\n"
+    "                       machines (a row per machine); found from the table when\n"
+    "                       not given\n"
+    "      --method=M       the job table's order: johnson (two machines), johnson3\n"
+    "                       (three machines: Johnson's rule on M1+M2 and M2+M3),\n"
+    "                       palmer, cds, neh, or best (when not given): Johnson's\n"
+    "                       order where it is proved optimal, else the best of the\n"
+    "                       others and of every order tried (up to 10 jobs)\n"
     "      --json           print the parts, the machine lines, the row count and\n"
     "                       the makespan as one line of JSON instead of a table\n"
     "      --tsv            print the schedule as tab-separated text instead, to paste\n"
@@ -45,7 +62,10 @@ const char* const ReportUsage =
     "                       (with --json, adds \"explanation\" to the line)\n"
     "      --order=P,P,...  the schedule of the scheduled parts taken in this order\n"
     "                       (part numbers separated by commas) and its figures,\n"
-    "                       beside the program's (with --json, adds \"check\")\n"
+    "                       beside the program's (with --json, adds \"check\"); for\n"
+    "                       a job table, its jobs' names or numbers, separated by\n"
+    "                       commas, or by spaces or dashes where no name holds them\n"
+    "                       (D-A-C-B-E)\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
     "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: rendered at its\n"
     "                       size, it is the PNG pixel for pixel, texts and all\n"
@@ -73,14 +93,16 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --order, --png, --svg, --size, --scale, --contrast, --style and\n"
-    "--lang may also be the next argument.\n"
+    "The value of --order, --png, --svg, --size, --scale, --contrast, --style,\n"
+    "--lang, --table, --rows and --method may also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
     "  lumivor-report --order=1,2,3,4,5 lumivor.txt\n"
     "  lumivor-report --tsv --lang=en times.txt > schedule.tsv\n"
     "  lumivor-report --scale=2 --svg=chart.svg times.txt\n"
+    "  lumivor-report --explain --method=neh homework.tsv\n"
+    "  lumivor-report --order=D-A-C-B-E homework.csv\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
@@ -91,9 +113,12 @@ const char* const ReportUsage =
     "\"lumivor-report: note: line L, column C: WHAT WAS DONE\" (with --json, also as\n"
     "\"notes\"), in the language of --lang; it changes no exit status.\n"
     "PNGFILE, SVGFILE and FILE must name different files.\n"
+    "A job table that cannot be read is told as \"lumivor-report: FILE: line L, column\n"
+    "C: WHAT IS WRONG\", column C being the cell's number in its line.\n"
     "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
-    "the command line is wrong or --order is no order of the scheduled parts, 3 when\n"
-    "PNGFILE, SVGFILE or standard output cannot be written.\n";
+    "the command line is wrong, --order is no order of the scheduled parts or\n"
+    "--method does not apply to the table's machines, 3 when PNGFILE, SVGFILE or\n"
+    "standard output cannot be written.\n";
 
 namespace {
 
@@ -157,6 +182,8 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   ArgumentReader arguments(argc, argv);
   bool optionsEnded = false;
   bool sizeGiven = false;
+  bool styleGiven = false;
+  const char* tableOptionGiven = nullptr;  // an option only a job table takes
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
@@ -182,10 +209,24 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       options.explain = true;
     } else if (arguments.IsOptionWithValue("--order", value)) {
       if (value == nullptr) return Refuse(error, "--order needs part numbers");
-      if (!ParseOrder(value, TOrderSeparators::Comma, options.order)) {
-        return Refuse(error,
-                      std::string("bad order: ") + value + " (part numbers separated by commas, such as 2,4,3,5,1)");
-      }
+      options.orderText = value;
+    } else if (arguments.IsOptionWithValue("--table", value)) {
+      if (value == nullptr) return Refuse(error, "--table needs the table's file name");
+      if (!options.dataFile.empty()) return Refuse(error, std::string("only one FILE may be given, not also ") + value);
+      options.dataFile = value;
+      options.table = true;
+    } else if (arguments.IsOptionWithValue("--rows", value)) {
+      if (value == nullptr) return Refuse(error, "--rows needs jobs or machines");
+      if (std::strcmp(value, "jobs") != 0 && std::strcmp(value, "machines") != 0)
+        return Refuse(error, std::string("bad rows: ") + value + " (jobs or machines)");
+      options.rows = std::strcmp(value, "jobs") == 0 ? TTableRows::Jobs : TTableRows::Machines;
+      tableOptionGiven = "--rows";
+    } else if (arguments.IsOptionWithValue("--method", value)) {
+      if (value == nullptr) return Refuse(error, "--method needs a method's name");
+      const std::optional<TFlowShopMethod> method = MethodNamed(value);
+      if (!method) return Refuse(error, std::string("bad method: ") + value + " (" + MethodNames + ")");
+      options.method = *method;
+      tableOptionGiven = "--method";
     } else if (is("--tsv")) {
       options.tsv = true;
     } else if (arguments.IsOptionWithValue("--lang", value)) {
@@ -216,6 +257,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       if (std::strcmp(value, "readable") != 0 && std::strcmp(value, "seed") != 0)
         return Refuse(error, std::string("bad style: ") + value + " (readable or seed)");
       options.style = std::strcmp(value, "readable") == 0 ? TChartStyle::Readable : TChartStyle::Seed;
+      styleGiven = true;
     } else if (arguments.IsOptionWithValue("--png", value)) {
       if (value == nullptr) return Refuse(error, "--png needs a file name");
       options.pngFile = value;
@@ -227,6 +269,21 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     }
   }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
+  options.table = options.table || IsTableFileName(options.dataFile);
+  if (options.table) {
+    // A table has more machines than the seed's chart has rows.
+    if (styleGiven && options.style == TChartStyle::Seed)
+      return Refuse(error, "a job table's chart is the readable one; give it without --style=seed");
+    options.style = TChartStyle::Readable;
+  } else {
+    if (tableOptionGiven != nullptr)
+      return Refuse(error,
+                    std::string(tableOptionGiven) + " is for a job table (--table FILE, or a .tsv, .csv or .tab file)");
+    if (!options.orderText.empty() && !ParseOrder(options.orderText.c_str(), TOrderSeparators::Comma, options.order)) {
+      return Refuse(error,
+                    "bad order: " + options.orderText + " (part numbers separated by commas, such as 2,4,3,5,1)");
+    }
+  }
   if (!sizeGiven) {
     options.width *= options.scale;
     options.height *= options.scale;
@@ -239,7 +296,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   if (printers.size() > 1) {
     return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
   }
-  if (options.trace && (options.explain || !options.order.empty())) {
+  if (options.trace && (options.explain || !options.orderText.empty())) {
     return Refuse(error, "--trace prints the drawing calls alone; give it without --explain and --order");
   }
   if (options.tsv && options.explain) {

@@ -7,6 +7,8 @@
 
 #include "chart/ChartStyle.h"
 #include "export/Language.h"
+#include "flowshop/Solving.h"
+#include "jobtable/JobTableReading.h"
 
 // The largest width or height --size takes: the chart's bitmap is held in memory whole.
 constexpr int MaxChartSide = 10000;
@@ -19,7 +21,8 @@ struct ReportOptions {
   bool quiet = false;  // no notes of the reading on standard error
   bool trace = false;
   bool explain = false;
-  std::vector<int> order;  // the part numbers of --order, as given; empty without it
+  std::vector<int> order;  // the part numbers of --order, as given, for the data file; empty without it
+  std::string orderText;   // --order as written, for a job table, whose jobs it names
   bool tsv = false;
   std::optional<TLanguage> language;  // of the texts for people; the user's when not given
   int width = 858;                    // the image, and so the window's client area, at the designed size
@@ -30,6 +33,9 @@ struct ReportOptions {
   std::string pngFile;
   std::string svgFile;
   std::string dataFile;
+  bool table = false;  // FILE is a job table: given by --table, or its name ends in .tsv, .csv or .tab
+  TTableRows rows = TTableRows::Detect;
+  TFlowShopMethod method = TFlowShopMethod::Best;
 };
 
 enum class ParseOutcome { Run, Help, Version, Error };

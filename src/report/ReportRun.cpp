@@ -4,20 +4,14 @@
 
 #include "report/ReportRun.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
-#include "canvas/Bitmap.h"
-#include "canvas/CanvasTrace.h"
-#include "chart/ChartColours.h"
-#include "export/ChartFiles.h"
 #include "export/ExplanationText.h"
 #include "export/Language.h"
-#include "export/NoteTexts.h"
 #include "export/OrderProblemText.h"
 #include "export/RunJson.h"
 #include "export/ScheduleRows.h"
@@ -29,63 +23,12 @@
 #include "model/TableStates.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOptions.h"
+#include "report/ReportOutput.h"
 #include "report/ScheduleText.h"
-#include "report/StreamText.h"
+#include "report/TableReport.h"
 #include "schedule/ScheduleRunBuilding.h"
 
 namespace {
-
-constexpr int ExitDataError = 1;
-constexpr int ExitUsageError = 2;
-constexpr int ExitOutputError = 3;
-
-// A line on standard error, which nothing can be done about if it cannot be written.
-void Complain(const std::string& message) {
-  std::string why;
-  WriteStreamText(stderr, "lumivor-report: " + message + "\n", why);
-}
-
-// Standard output, checked at every write: the first that fails is told on standard error
-// and ends the report with ExitOutputError; nothing more is printed after it.
-class TStandardOutput {
- public:
-  void Print(const std::string& text) {
-    std::string why;
-    if (failed_ || WriteStreamText(stdout, text, why)) return;
-    failed_ = true;
-    Complain("write error: " + why);
-  }
-  bool Failed() const { return failed_; }
-
- private:
-  bool failed_ = false;
-};
-
-// Draws the chart as the window does when its client area has the given size, at the scale
-// given: the image is the client area over the scale; prints the calls with --trace, and
-// writes the picture as the window shows it with --png and --svg unless the data were bad,
-// so that a failure leaves the files as they were.
-bool ReportChart(const ReportOptions& options, const TScheduleRun& run, TLanguage language, bool dataRead,
-                 TStandardOutput& output) {
-  const TChartView view{options.width, options.height, options.scale, options.style, options.highContrast, language};
-  if (options.trace) {
-    TBitmap picture(0, 0);
-    TCanvasTrace trace(options.style == TChartStyle::Readable);
-    DrawChartView(view, run, picture, &trace);
-    std::string lines;
-    for (const std::string& line : trace.Lines) lines += line + "\n";
-    output.Print(lines);
-  }
-
-  if (!dataRead) return true;
-  std::string error;
-  if ((options.pngFile.empty() || WriteChartPng(view, run, options.pngFile, error)) &&
-      (options.svgFile.empty() || WriteChartSvg(view, run, options.svgFile, error))) {
-    return true;
-  }
-  Complain(error);
-  return false;
-}
 
 // The program's schedule in the form asked for, the TSV's header and the notes in `language`.
 std::string ScheduleOutput(const ReportOptions& options, const TScheduleRun& run, TLanguage language) {
@@ -130,12 +73,6 @@ bool ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLang
   return true;
 }
 
-// Each note of the reading as a line on standard error.
-void ComplainOfNotes(const TReadingNotes& notes, TLanguage language) {
-  for (const TReadingNote& note : notes.Listed) Complain("note: " + NoteLine(note, language));
-  if (notes.Unlisted > 0) Complain("note: " + MoreNotesLine(notes.Unlisted, language));
-}
-
 // Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
 // at all, is no data file.
 const char* LoadStandardInput(TReadingNotes& notes) {
@@ -167,6 +104,7 @@ int RunReport(int argc, const char* const* argv) {
   }
 
   const TLanguage language = options.language.value_or(UserLanguage());
+  if (options.table) return ReportTable(options, language);
   PrepareTablesForRun();
   TReadingNotes notes;
   const char* failure =
@@ -186,8 +124,7 @@ int RunReport(int argc, const char* const* argv) {
     ReleaseMachineLines();
     if (!ReportSchedule(options, run, language, output)) return ExitUsageError;
   }
-  const bool chartWritten = (!options.trace && options.pngFile.empty() && options.svgFile.empty()) ||
-                            ReportChart(options, run, language, failure == nullptr, output);
+  const bool chartWritten = ReportChart(options, run, language, failure == nullptr, output);
   if (output.Failed() || !chartWritten) return ExitOutputError;
   return failure != nullptr ? ExitDataError : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/TableTsv.h"
 #include "export/TextTable.h"
 #include "model/TimeText.h"
 
@@ -51,4 +52,12 @@ std::string ScheduleText(const TScheduleRun& run) {
   for (const int part : LeftOutJobs(run)) leftOut += (leftOut.empty() ? "" : ", ") + run.Jobs[part].Label;
   if (!leftOut.empty()) text += "Left out (no machine-2 time): " + leftOut + "\n";
   return text;
+}
+
+std::string TableScheduleText(const TJobTable& table, const TFlowSchedule& schedule) {
+  const std::vector<std::vector<std::string>> cells = TableScheduleCells(table, schedule, TLanguage::English);
+  TTextTable text(1);
+  for (std::size_t column = 1; column < cells.front().size(); ++column) text.AlignRight(column, 0);
+  for (const std::vector<std::string>& row : cells) text.AddRow(row);
+  return text.Text() + "Makespan: " + TimeText(schedule.Makespan, table.Decimals) + "\n";
 }

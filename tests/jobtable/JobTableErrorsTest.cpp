@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyTime", "\n# jobs\nJob;M1;Mill\n\nA;1;2\nB;1;\n", TTableFault::EmptyTime,
                   "line 6, column 3: the time of job “B” on machine “Mill” is missing"},
         ErrorCase{"NegativeTime", "A;-3;2\n", TTableFault::NegativeTime,
-                  "line 1, column 2: “-3” is negative, and a time cannot be"},
+                  "line 1, column 2: “-3” is negative; a time is 0 or more"},
         ErrorCase{"ThousandsApartBySpace", "A;1 000;2\n", TTableFault::ThousandsSeparator,
                   "line 1, column 2: “1 000” has a thousands separator; write 1000"},
         ErrorCase{"ThousandsApartByNoBreakSpace", "A;2;1\u00A0000,5\n", TTableFault::ThousandsSeparator,

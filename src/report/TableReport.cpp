@@ -1,0 +1,124 @@
+#include "report/TableReport.h"
+
+#include <string>
+#include <utility>
+
+#include "export/MethodNames.h"
+#include "export/RunJson.h"
+#include "export/TableErrorTexts.h"
+#include "export/TableExplanationText.h"
+#include "export/TableJson.h"
+#include "export/TableTsv.h"
+#include "input/DataFileOpening.h"
+#include "jobtable/JobTableReading.h"
+#include "jobtable/TableFile.h"
+#include "report/OutputClashes.h"
+#include "report/ReportOutput.h"
+#include "report/ScheduleText.h"
+#include "tablerun/JobOrderReading.h"
+#include "tablerun/TableRun.h"
+
+namespace {
+
+// Why the order given is no order of the table's jobs, in the report's own English.
+std::string JobOrderProblem(const TJobOrderReading& reading) {
+  switch (reading.Fault) {
+    case TJobOrderFault::Empty:
+      return "it names no job";
+    case TJobOrderFault::Unknown:
+      return "no job is named " + reading.Job;
+    case TJobOrderFault::Repeated:
+      return "job " + reading.Job + " is given twice";
+    case TJobOrderFault::Missing:
+      return "job " + reading.Job + " is missing";
+    case TJobOrderFault::None:
+      break;
+  }
+  return "";
+}
+
+// Prints the table run as asked, with the explanation and the check of --order; false, with
+// nothing printed, when --order is no order of the table's jobs.
+bool ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage language, TStandardOutput& output) {
+  const TJobTable& table = run.Table;
+  const TFlowShopSolution& solution = run.Solution;
+  std::string json;
+  std::string text;
+  if (options.explain) {
+    json += ",\"explanation\":" + TableExplanationJson(run);
+    text += TableExplanationText(table, solution, run.Run.Notes, language);
+  }
+  if (!options.orderText.empty()) {
+    const TJobOrderReading reading = ReadJobOrder(options.orderText, table.JobNames);
+    if (reading.Fault != TJobOrderFault::None) {
+      Complain("--order: " + options.orderText + ": " + JobOrderProblem(reading));
+      return false;
+    }
+    const TFlowSchedule given = ScheduleInOrder(table.Times, reading.Order);
+    if (options.tsv) {
+      output.Print(TableScheduleTsv(table, given, language));
+      return true;
+    }
+    json += ",\"check\":" + TableOrderCheckJson(run, given);
+    text += (text.empty() ? "" : "\n") + TableOrderCheckText(table, solution, given, language);
+  }
+  if (options.json) {
+    output.Print(TableRunJson(run, language, json) + "\n");
+  } else if (options.tsv) {
+    output.Print(TableScheduleTsv(table, solution.Schedule, language));
+  } else if (!text.empty()) {
+    output.Print(text);
+  } else if (!options.trace && !PictureGoesToStandardOutput(options)) {
+    output.Print(TableScheduleText(table, solution.Schedule));
+  }
+  return true;
+}
+
+// The bytes of FILE, or of standard input for "-", which must be a data file as for the seed's
+// format; "" when read, else why not.
+std::string LoadTable(const std::string& path, TLanguage language, std::string& bytes) {
+  TTableFile file;
+  if (path != StandardInputName) {
+    file = LoadTableFile(path);
+  } else if (StandardInputIsDataFile()) {
+    file = LoadTableStream(stdin);
+  } else {
+    file.Fault = TTableFileFault::NotFound;
+  }
+  bytes = std::move(file.Bytes);
+  return TableFileFaultText(file.Fault, language);
+}
+
+}  // namespace
+
+int ReportTable(const ReportOptions& options, TLanguage language) {
+  TStandardOutput output;
+  std::string bytes;
+  std::string failure = LoadTable(options.dataFile, language, bytes);
+  TTableReading reading;
+  if (failure.empty()) {
+    reading = ReadJobTable(bytes, options.rows);
+    if (!reading.Table) failure = TableErrorLine(reading.Error, language);
+  }
+  if (!options.quiet) ComplainOfNotes(reading.Notes, language);
+  if (!failure.empty()) {
+    if (options.json) {
+      output.Print(FailureJson(failure, reading.Notes, language) + "\n");
+    } else {
+      Complain(options.dataFile + ": " + failure);
+    }
+    const bool chartWritten = ReportChart(options, TScheduleRun{}, language, false, output);
+    return output.Failed() || !chartWritten ? ExitOutputError : ExitDataError;
+  }
+  const int machines = static_cast<int>(reading.Table->MachineNames.size());
+  if (!MethodApplies(options.method, machines)) {
+    Complain(std::string("--method=") + MethodName(options.method) + " needs a table of " +
+             (options.method == TFlowShopMethod::Johnson ? "two" : "three") + " machines; this one has " +
+             std::to_string(machines));
+    return ExitUsageError;
+  }
+  const TTableRun run = BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), options.method);
+  if (!ReportTableRun(options, run, language, output)) return ExitUsageError;
+  const bool chartWritten = ReportChart(options, run.Run, language, true, output);
+  return output.Failed() || !chartWritten ? ExitOutputError : 0;
+}

@@ -1,0 +1,31 @@
+#include "tablerun/TableRun.h"
+
+#include <algorithm>
+#include <utility>
+
+TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method) {
+  TFlowShopSolution solution = SolveFlowShop(table.Times, method);
+  TScheduleRun run = RunOfSchedule(table, solution.Schedule, std::move(notes));
+  return {std::move(table), std::move(solution), std::move(run)};
+}
+
+TScheduleRun RunOfSchedule(const TJobTable& table, const TFlowSchedule& schedule, TReadingNotes notes) {
+  TScheduleRun run;
+  run.Decimals = table.Decimals;
+  run.MachineNames = table.MachineNames;
+  for (std::size_t job = 0; job < table.JobNames.size(); ++job) {
+    run.Jobs.push_back({table.JobNames[job], table.Times[job]});
+  }
+  const std::size_t machines = table.MachineNames.size();
+  run.Lines.resize(machines);
+  for (std::size_t position = 0; position < schedule.Order.size(); ++position) {
+    for (std::size_t machine = 0; machine < machines; ++machine) {
+      run.Lines[machine].push_back(
+          {schedule.Order[position], schedule.Start[position][machine], schedule.Finish[position][machine]});
+    }
+  }
+  run.RowCount = static_cast<int32_t>(machines);
+  run.Makespan = std::max<int64_t>(schedule.Makespan, 1);
+  run.Notes = std::move(notes);
+  return run;
+}
