@@ -8,9 +8,9 @@
 namespace {
 
 // The pieces every member is written with: the table's names and decimals.
-class TTableWriter {
+class TTableJsonWriter {
  public:
-  explicit TTableWriter(const TJobTable& table) : table_(table) {}
+  explicit TTableJsonWriter(const TJobTable& table) : table_(table) {}
 
   std::string Time(int64_t time) const { return JsonString(TimeText(time, table_.Decimals)); }
   std::string Times(const std::vector<int64_t>& times) const {
@@ -26,7 +26,7 @@ class TTableWriter {
   const TJobTable& table_;
 };
 
-std::string JobsJson(const TJobTable& table, const TTableWriter& write) {
+std::string JobsJson(const TJobTable& table, const TTableJsonWriter& write) {
   std::string json = "[";
   for (std::size_t job = 0; job < table.JobNames.size(); ++job) {
     json += (job ? "," : "") + std::string("{\"name\":") + write.Job(static_cast<int>(job)) +
@@ -35,7 +35,7 @@ std::string JobsJson(const TJobTable& table, const TTableWriter& write) {
   return json + "]";
 }
 
-std::string FlowScheduleJson(const TFlowSchedule& schedule, const TTableWriter& write) {
+std::string FlowScheduleJson(const TFlowSchedule& schedule, const TTableJsonWriter& write) {
   std::string json = "[";
   for (std::size_t position = 0; position < schedule.Order.size(); ++position) {
     json += (position ? "," : "") + std::string("{\"job\":") + write.Job(schedule.Order[position]) +
@@ -46,7 +46,7 @@ std::string FlowScheduleJson(const TFlowSchedule& schedule, const TTableWriter& 
 }
 
 // [{"machine":…,"total":…,"periods":[[start,finish],…]},…]
-std::string IdleJson(const TFlowSchedule& schedule, const TTableWriter& write) {
+std::string IdleJson(const TFlowSchedule& schedule, const TTableJsonWriter& write) {
   std::string json = "[";
   for (std::size_t machine = 0; machine < schedule.Idle.size(); ++machine) {
     json += (machine ? "," : "") + std::string("{\"machine\":") + write.Machine(machine) +
@@ -61,7 +61,7 @@ std::string IdleJson(const TFlowSchedule& schedule, const TTableWriter& write) {
 }
 
 // [{"job":…,"before":[…]},…]: each job's waiting before each machine after the first.
-std::string WaitingJson(const TFlowSchedule& schedule, const TTableWriter& write) {
+std::string WaitingJson(const TFlowSchedule& schedule, const TTableJsonWriter& write) {
   std::string json = "[";
   for (std::size_t position = 0; position < schedule.Order.size(); ++position) {
     json += (position ? "," : "") + std::string("{\"job\":") + write.Job(schedule.Order[position]) +
@@ -84,7 +84,7 @@ std::string ThreeMachineJson(const TFlowShopSolution& solution) {
   return "{\"holds\":" + JsonBoolean(three.Holds()) + ",\"condition\":" + condition + "}";
 }
 
-std::string OptimumJson(const TFlowShopSolution& solution, const TTableWriter& write) {
+std::string OptimumJson(const TFlowShopSolution& solution, const TTableJsonWriter& write) {
   const TOptimum& optimum = solution.Optimum;
   return "{\"makespan\":" + write.Time(optimum.Makespan) + ",\"proved\":" + JsonBoolean(OptimumIsKnown(solution)) +
          ",\"count\":" + (optimum.Count ? JsonNumber(*optimum.Count) : "null") + ",\"first\":" +
@@ -98,7 +98,7 @@ std::string OptimumJson(const TFlowShopSolution& solution, const TTableWriter& w
 std::string TableRunJson(const TTableRun& run, TLanguage language, const std::string& moreMembers) {
   const TJobTable& table = run.Table;
   const TFlowSchedule& schedule = run.Solution.Schedule;
-  const TTableWriter write(table);
+  const TTableJsonWriter write(table);
   return "{\"ok\":true,\"format\":\"table\",\"decimals\":" + JsonNumber(table.Decimals) +
          ",\"machineNames\":" + JsonArray(table.MachineNames, JsonString) + ",\"jobs\":" + JobsJson(table, write) +
          ",\"method\":" + JsonString(MethodName(run.Solution.Method)) + ",\"order\":" + write.Order(schedule.Order) +
@@ -108,7 +108,7 @@ std::string TableRunJson(const TTableRun& run, TLanguage language, const std::st
 
 std::string TableExplanationJson(const TTableRun& run) {
   const TFlowShopSolution& solution = run.Solution;
-  const TTableWriter write(run.Table);
+  const TTableJsonWriter write(run.Table);
   return "{\"lowerBound\":" + write.Time(solution.LowerBound) + ",\"threeMachine\":" + ThreeMachineJson(solution) +
          ",\"methods\":" +
          JsonArray(solution.Methods,
@@ -122,7 +122,7 @@ std::string TableExplanationJson(const TTableRun& run) {
 }
 
 std::string TableOrderCheckJson(const TTableRun& run, const TFlowSchedule& given) {
-  const TTableWriter write(run.Table);
+  const TTableJsonWriter write(run.Table);
   std::string best = "null";
   if (given.Makespan > run.Solution.Optimum.Makespan) {
     best = "false";
