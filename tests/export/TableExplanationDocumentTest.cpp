@@ -20,6 +20,23 @@ TJobTable Numbered(int decimals, std::vector<std::string> machines, TProcessingT
   return table;
 }
 
+// Eleven jobs on four machines, too many to try every order, where the best found (78) stays
+// above the lower bound (77).
+TJobTable ElevenJobs() {
+  return Numbered(0, {"M1", "M2", "M3", "M4"},
+                  {{5, 9, 8, 10},
+                   {9, 3, 10, 1},
+                   {9, 4, 5, 8},
+                   {4, 8, 8, 7},
+                   {3, 5, 6, 3},
+                   {8, 9, 3, 2},
+                   {6, 2, 7, 9},
+                   {1, 7, 4, 6},
+                   {7, 6, 2, 5},
+                   {2, 1, 9, 4},
+                   {10, 8, 1, 7}});
+}
+
 std::vector<std::string> Headings(const TDocument& document) {
   std::vector<std::string> headings;
   for (const TSection& section : document) {
@@ -324,18 +341,7 @@ TEST(TableExplanationDocument, SaysPlainlyWhereTheOptimumIsNotProved) {
     const char* optimum;
   };
   const Case cases[] = {
-      {Numbered(0, {"M1", "M2", "M3", "M4"},
-                {{5, 9, 8, 10},
-                 {9, 3, 10, 1},
-                 {9, 4, 5, 8},
-                 {4, 8, 8, 7},
-                 {3, 5, 6, 3},
-                 {8, 9, 3, 2},
-                 {6, 2, 7, 9},
-                 {1, 7, 4, 6},
-                 {7, 6, 2, 5},
-                 {2, 1, 9, 4},
-                 {10, 8, 1, 7}}),
+      {ElevenJobs(),
        "above the lower bound, %",
        {"NEH", "J10, J5, J8, J9, J7, J4, J3, J1, J2, J11, J6", "78", "1.3"},
        "The best found makespan 78, the lower bound 77, a gap of 1.3 %: not proved optimal."},
@@ -364,18 +370,7 @@ TEST(TableOrderCheckDocument, SetsTheGivenOrderBesideTheChartsAndJudgesIt) {
                            {"Saw", "Drill", "Paint"},
                            {"Gear", "Shaft", "Hub", "Pin"},
                            {{30, 25, 40}, {45, 10, 20}, {35, 20, 50}, {50, 15, 30}}};
-  const TJobTable elevenJobs = Numbered(0, {"M1", "M2", "M3", "M4"},
-                                        {{5, 9, 8, 10},
-                                         {9, 3, 10, 1},
-                                         {9, 4, 5, 8},
-                                         {4, 8, 8, 7},
-                                         {3, 5, 6, 3},
-                                         {8, 9, 3, 2},
-                                         {6, 2, 7, 9},
-                                         {1, 7, 4, 6},
-                                         {7, 6, 2, 5},
-                                         {2, 1, 9, 4},
-                                         {10, 8, 1, 7}});
+  const TJobTable elevenJobs = ElevenJobs();
   struct Case {
     const TJobTable& table;
     TJobOrder order;
