@@ -24,7 +24,7 @@ class Loading(PageSession.PageTest):
             message = json.loads(entry['message'])['message']
             if message['method'] == 'Network.requestWillBeSent':
                 requested.append(message['params']['request']['url'])
-        # The page itself, and the module inside it, which the core's loader asks for by its data: URL.
+        # The page itself; the core's module is inside it, unpacked rather than asked for.
         self.assertEqual([url for url in requested if not url.startswith('data:')], [PageSession.PAGE.as_uri()])
         errors = [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
         self.assertEqual(errors, [])

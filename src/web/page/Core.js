@@ -6,6 +6,20 @@
 // What a call of the core that met a fault throws.
 class CoreFault extends Error {}
 
+// A new instance of the core, from its module, which the page holds compressed with gzip as
+// base64 in LumivorCoreModule: unpacked by the browser once, at the first start.
+const StartCore = (() => {
+  let binary = null;  // the promise of the module's bytes
+  const unpack = () => {
+    const packed = Uint8Array.from(atob(LumivorCoreModule), (c) => c.charCodeAt(0));
+    return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  };
+  return async () => {
+    binary = binary || unpack();
+    return LumivorCore({wasmBinary: await binary});
+  };
+})();
+
 class PageCore {
   constructor(module) {
     this.module = module;              // null while the core starts anew
@@ -35,7 +49,7 @@ class PageCore {
   // for the next edit, since trying the same again would only fault again.
   async startAgain(recover) {
     this.module = null;
-    this.module = await LumivorCore();
+    this.module = await StartCore();
     if (!recover) {
       this.lastGood = new Uint8Array();
       return;

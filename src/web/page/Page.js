@@ -12,7 +12,7 @@ function OtherLanguage(language) {
   return language === 'ru' ? 'en' : 'ru';
 }
 
-LumivorCore().then((module) => {
+StartCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
