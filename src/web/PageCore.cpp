@@ -1,52 +1,53 @@
-// What the page asks of the core, compiled to WebAssembly: read a data file's bytes, draw the
-// chart of the last data that read cleanly at a size, write it as SVG, its data and schedule as
-// HTML tables and the schedule as TSV, explain it, check an order, and give the page's texts and
-// the reading's notes.
+// What the page asks of the core, compiled to WebAssembly: read a data file's bytes as the
+// seed's data file or as a job table, draw the chart of the last data that read cleanly at a
+// size, write it as SVG, its data and schedule as HTML tables and the schedule as TSV,
+// explain it, check an order, and give the page's texts, the reading's notes and hints, its
+// failure and what it read.
 // Between two calls the core keeps the run of those data, so that a redraw needs no reading,
 // and the notes of the bytes read last, clean or not. Texts come in through buffers handed
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
-// call; languages are numbered as TLanguage (0 Russian, 1 English).
+// call; languages are numbered as TLanguage (0 Russian, 1 English), a table's rows as
+// TTableRows (0 found from the table, 1 a row per job, 2 a row per machine) and its methods
+// as TFlowShopMethod (0 johnson … 5 best).
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CommaHint.h"
+#include "PagePreview.h"
+#include "PageShown.h"
 #include "PageTexts.h"
-#include "analysis/Explanation.h"
-#include "analysis/OrderCheck.h"
-#include "analysis/OrderParsing.h"
 #include "canvas/Bitmap.h"
 #include "canvas/ScaledPicture.h"
 #include "export/ChartPictures.h"
-#include "export/ExplanationHtml.h"
-#include "export/MarkupText.h"
-#include "export/OrderProblemText.h"
-#include "export/RunJson.h"
-#include "export/ScheduleRows.h"
-#include "export/ScheduleTsv.h"
+#include "export/Json.h"
+#include "export/MethodNames.h"
+#include "export/TableErrorTexts.h"
 #include "input/SourceFile.h"
-#include "model/ScheduleRun.h"
+#include "jobtable/JobTableReading.h"
 #include "model/TableStates.h"
 #include "schedule/ScheduleRunBuilding.h"
 
 namespace {
 
 std::string given;                        // the bytes the page wrote last
-TReadingNotes noted;                      // of those bytes, read cleanly or not
+std::string fileName;                     // the name of a file the page asks about
 std::string typedOrder;                   // the order field's text, as UTF-8
-TScheduleRun shown;                       // the chart's: of the last data that read cleanly
-std::optional<TExplanation> explanation;  // of `shown`, once asked for
+TReadingNotes noted;                      // of the bytes read last, cleanly or not
+std::optional<TTextPlace> commaHint;      // of the bytes read last as the data file
+std::optional<TTableError> tableError;    // of the bytes read last as a table, when they failed
+bool readCleanly = false;                 // the bytes read last
+TTableRows foundRows = TTableRows::Jobs;  // of the bytes read last as a table, as the table reads
+TPageShown shown;                         // the chart's: of the last data that read cleanly
 std::string answer;
 std::vector<uint32_t> rgba;
-
-const TExplanation& Explained() {
-  if (!explanation) explanation = ExplainRun(shown);
-  return *explanation;
-}
 
 TLanguage LanguageNumbered(int language) { return language == 1 ? TLanguage::English : TLanguage::Russian; }
 
@@ -59,35 +60,42 @@ TChartView PageChartView(int width, int height, int scale, int highContrast, int
           LanguageNumbered(language)};
 }
 
-// The check of an order typed in the page, or why it is none; nothing when it holds no number.
-struct TTypedOrder {
-  std::optional<TOrderCheck> check;
-  std::optional<TOrderProblem> problem;
-};
-
-TTypedOrder CheckTypedOrder() {
-  std::vector<int> numbers;
-  TTypedOrder typed;
-  // ParseOrder reads up to the first NUL: one typed in the field makes no order of the text, not a shorter one.
-  if (typedOrder.find('\0') != std::string::npos) return typed;
-  if (!ParseOrder(typedOrder.c_str(), TOrderSeparators::CommasOrSpaces, numbers)) return typed;
-  const TOrderProblem problem = FindOrderProblem(Explained(), numbers);
-  if (problem.fault == TOrderFault::None) {
-    typed.check = CheckOrder(Explained(), numbers);
-  } else {
-    typed.problem = problem;
-  }
-  return typed;
+// How the reading found the table's rows: a row per machine when it says so in a note.
+TTableRows RowsFound(const TReadingNotes& notes) {
+  const bool machines = std::any_of(notes.Listed.begin(), notes.Listed.end(),
+                                    [](const TReadingNote& note) { return note.Kind == TNoteKind::MachinesInRows; });
+  return machines ? TTableRows::Machines : TTableRows::Jobs;
 }
+
+// The table read as found, or as the user says where that differs from what is found; the
+// note of rows read as machines stays only where the table itself says so.
+TTableReading ReadTable(TTableRows rows) {
+  TTableReading reading = ReadJobTable(given, TTableRows::Detect);
+  foundRows = RowsFound(reading.Notes);
+  if (rows != TTableRows::Detect && rows != foundRows) reading = ReadJobTable(given, rows);
+  return reading;
+}
+
+const char* RowsName(TTableRows rows) { return rows == TTableRows::Machines ? "machines" : "jobs"; }
+
+// The methods in the order they are numbered.
+constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod::JohnsonThree, TFlowShopMethod::Palmer,
+                                       TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best};
 
 }  // namespace
 
 extern "C" {
 
-// Where the page writes the `length` bytes of a data file before PageReadData.
+// Where the page writes the `length` bytes of a data file before PageReadData or PageReadTable.
 EMSCRIPTEN_KEEPALIVE char* PageDataBuffer(int length) {
   given.assign(static_cast<std::size_t>(length), '\0');
   return given.data();
+}
+
+// Where the page writes the `length` bytes of a file's name, UTF-8, before PageIsTableFileName.
+EMSCRIPTEN_KEEPALIVE char* PageFileNameBuffer(int length) {
+  fileName.assign(static_cast<std::size_t>(length), '\0');
+  return fileName.data();
 }
 
 // Where the page writes the `length` bytes of the order field's text before it asks for its check.
@@ -96,19 +104,74 @@ EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
   return typedOrder.data();
 }
 
-// "" when the bytes read cleanly, and they become the chart's data; else the message, and the
-// chart keeps the data it had.
+// Whether a file of that name is a job table, as lumivor-report takes it: 1 or 0.
+EMSCRIPTEN_KEEPALIVE int PageIsTableFileName() { return IsTableFileName(fileName) ? 1 : 0; }
+
+// "" when the bytes read cleanly as the data file, and they become the chart's data; else
+// the message, and the chart keeps the data it had.
 EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
   // The bytes are read as the desktop reads a file with them, the tables as at a fresh start.
   PrepareTablesForReload();
   noted = {};
+  tableError.reset();
+  commaHint = CommaBetweenNumbers(given);
   std::FILE* file = fmemopen(given.data(), given.size(), "rb");
   const char* failure = LoadSourceStream(file, &noted);
   std::fclose(file);
-  if (failure != nullptr) return failure;
-  shown = BuildScheduleRun(noted);
-  explanation.reset();
+  readCleanly = failure == nullptr;
+  if (!readCleanly) return failure;
+  shown.ShowSeed(BuildScheduleRun(noted));
   return "";
+}
+
+// Reads the bytes as a job table, its rows as numbered, and solves it by the method numbered,
+// or by the best where that one does not apply to its machines: 1 when they read cleanly and
+// become the chart's data; 0 when not, and the chart keeps the data it had.
+EMSCRIPTEN_KEEPALIVE int PageReadTable(int rows, int method) {
+  commaHint.reset();
+  TTableReading reading = ReadTable(static_cast<TTableRows>(rows));
+  noted = reading.Notes;
+  readCleanly = reading.Table.has_value();
+  if (!readCleanly) {
+    tableError = reading.Error;
+    return 0;
+  }
+  tableError.reset();
+  TFlowShopMethod solvedBy = Methods[method];
+  if (!MethodApplies(solvedBy, static_cast<int>(reading.Table->MachineNames.size()))) solvedBy = TFlowShopMethod::Best;
+  shown.ShowTable(BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), solvedBy));
+  return 1;
+}
+
+// {"rows":"jobs"|"machines","method":"…","methods":["…",…]}: how the rows of the bytes read
+// last as a table read, one per job or one per machine, unless the user says otherwise; the
+// method that ordered the chart's table and those that apply to its machines, every one
+// while the chart shows the data file's.
+EMSCRIPTEN_KEEPALIVE const char* PageTableJson() {
+  const TTableRun* table = shown.Table();
+  std::vector<const char*> applying;
+  for (const TFlowShopMethod method : Methods) {
+    if (!table || MethodApplies(method, static_cast<int>(table->Table.MachineNames.size()))) {
+      applying.push_back(MethodName(method));
+    }
+  }
+  answer = "{\"rows\":" + JsonString(RowsName(foundRows)) +
+           ",\"method\":" + JsonString(MethodName(table ? table->Solution.Method : TFlowShopMethod::Best)) +
+           ",\"methods\":" + JsonArray(applying, [](const char* name) { return JsonString(name); }) + "}";
+  return answer.c_str();
+}
+
+// What keeps the bytes read last as a table from being read, "line 4, column 3: …"; "" when
+// they read cleanly or were read as the data file.
+EMSCRIPTEN_KEEPALIVE const char* PageTableError(int language) {
+  answer = tableError ? TableErrorLine(*tableError, LanguageNumbered(language)) : "";
+  return answer.c_str();
+}
+
+// What the bytes read last read as: PreviewHtml of the chart's data; "" when they failed.
+EMSCRIPTEN_KEEPALIVE const char* PagePreviewHtml(int language) {
+  answer = readCleanly ? PreviewHtml(shown.Run(), LanguageNumbered(language)) : "";
+  return answer.c_str();
 }
 
 // The chart as a window whose client area is `width` × `height` device pixels shows it on a
@@ -119,8 +182,8 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
   // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
   static TBitmap picture(0, 0);
   static TScaledPicture scaled;
-  const TBitmap& shownPicture =
-      ShownChartView(PageChartView(width, height, scale, highContrast, readable, language), shown, picture, scaled);
+  const TBitmap& shownPicture = ShownChartView(PageChartView(width, height, scale, highContrast, readable, language),
+                                               shown.Run(), picture, scaled);
   rgba.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
     const uint32_t rgb = shownPicture.Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
@@ -132,25 +195,25 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int sc
 // The same chart as lumivor-report --size=WIDTHxHEIGHT --scale=SCALE --svg writes it.
 EMSCRIPTEN_KEEPALIVE const char* PageChartSvg(int width, int height, int scale, int highContrast, int readable,
                                               int language) {
-  answer = ChartSvgDocument(PageChartView(width, height, scale, highContrast, readable, language), shown);
+  answer = ChartSvgDocument(PageChartView(width, height, scale, highContrast, readable, language), shown.Run());
   return answer.c_str();
 }
 
 // The schedule as lumivor-report --tsv prints it.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleTsv(int language) {
-  answer = ScheduleTsv(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
+  answer = shown.ScheduleTsv(LanguageNumbered(language));
   return answer.c_str();
 }
 
 // The same table in HTML, which word processors paste.
 EMSCRIPTEN_KEEPALIVE const char* PageScheduleHtml(int language) {
-  answer = ScheduleHtml(ProgramScheduleRows(shown), shown.Decimals, LanguageNumbered(language));
+  answer = shown.ScheduleHtml(LanguageNumbered(language));
   return answer.c_str();
 }
 
 // The data of the chart as a table, which the page prints.
 EMSCRIPTEN_KEEPALIVE const char* PageDataHtml(int language) {
-  answer = DataTableHtml(shown, LanguageNumbered(language));
+  answer = shown.DataHtml(LanguageNumbered(language));
   return answer.c_str();
 }
 
@@ -162,46 +225,39 @@ EMSCRIPTEN_KEEPALIVE const char* PageTextsJson(int language) {
 
 // The chart's text alternative.
 EMSCRIPTEN_KEEPALIVE const char* PageChartDescription(int language) {
-  answer = ChartDescription(shown, LanguageNumbered(language));
+  answer = shown.ChartDescription(LanguageNumbered(language));
   return answer.c_str();
 }
 
-// The notes of the bytes read last as list items; "" without a note.
+// The hint and the notes of the bytes read last as list items; "" without either.
 EMSCRIPTEN_KEEPALIVE const char* PageNotesHtml(int language) {
-  answer = NoteListItems(noted, LanguageNumbered(language));
+  answer = (commaHint ? CommaHintItem(*commaHint, LanguageNumbered(language)) : "") +
+           NoteListItems(noted, LanguageNumbered(language));
   return answer.c_str();
 }
 
-// The "explanation" object of lumivor-report --explain --json. Tries every order of the parts
-// the first time it is asked for the data.
+// The "explanation" object of lumivor-report --explain --json. Tries every order of the data
+// file's parts the first time it is asked for them.
 EMSCRIPTEN_KEEPALIVE const char* PageExplanationJson() {
-  answer = ExplanationJson(shown, Explained());
+  answer = shown.ExplanationJson();
   return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* PageExplanationHtml(int language) {
-  answer = ExplanationHtml(shown, Explained(), LanguageNumbered(language));
+  answer = shown.ExplanationHtml(LanguageNumbered(language));
   return answer.c_str();
 }
 
 // The "check" object of lumivor-report --order --json for the order typed; "null" when it is
-// no order of the scheduled parts or holds no number.
+// no order of the scheduled parts or the table's jobs, or names none.
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
-  const TTypedOrder typed = CheckTypedOrder();
-  answer = typed.check ? OrderCheckJson(shown, *typed.check) : "null";
+  answer = shown.OrderCheckJson(typedOrder);
   return answer.c_str();
 }
 
-// The check as HTML, or why the order is none in a sentence; "" when it holds no number.
+// The check as HTML, or why the order is none in a sentence; "" when it names no part or job.
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
-  const TTypedOrder typed = CheckTypedOrder();
-  if (typed.check) {
-    answer = OrderCheckHtml(shown, Explained(), *typed.check, LanguageNumbered(language));
-  } else if (typed.problem) {
-    answer = "<p>" + EscapedMarkup(OrderProblemText(Explained(), *typed.problem, LanguageNumbered(language))) + "</p>";
-  } else {
-    answer.clear();
-  }
+  answer = shown.OrderCheckHtml(typedOrder, LanguageNumbered(language));
   return answer.c_str();
 }
 }

@@ -18,7 +18,8 @@ struct TNamedText {
 };
 
 // Open and Copy are the menu's commands by the menu's names; the list of notes is named as the
-// explanation's section of them; the chart's switch by the design it turns on.
+// explanation's section of them; the chart's switch by the design it turns on; the methods
+// of the menu by their names in the explanation, under the names the report takes.
 constexpr TNamedText NamedTexts[] = {
     {"heading", TTextId::PageHeading},
     {"lang", TTextId::PageOtherLanguage},
@@ -38,6 +39,23 @@ constexpr TNamedText NamedTexts[] = {
     {"orderHint", TTextId::PageOrderHint},
     {"orderUnreadable", TTextId::PageOrderUnreadable},
     {"orderTooLong", TTextId::PageOrderTooLong},
+    {"format", TTextId::PageFormat},
+    {"formatSeed", TTextId::PageFormatSeed},
+    {"formatTable", TTextId::PageFormatTable},
+    {"rows", TTextId::PageRows},
+    {"rowsJobs", TTextId::PageRowsJobs},
+    {"rowsMachines", TTextId::PageRowsMachines},
+    {"asFound", TTextId::PageAsFound},
+    {"method", TTextId::PageMethod},
+    {"johnson", TTextId::MethodJohnson},
+    {"johnson3", TTextId::MethodJohnsonThree},
+    {"palmer", TTextId::MethodPalmer},
+    {"cds", TTextId::MethodCds},
+    {"neh", TTextId::MethodNeh},
+    {"best", TTextId::MethodBest},
+    {"tableCaption", TTextId::TableErrorCaption},
+    {"jobOrderHint", TTextId::PageJobOrderHint},
+    {"jobOrderUnreadable", TTextId::PageJobOrderUnreadable},
 };
 
 // A box text of the reader and the row that translates it.
@@ -63,6 +81,8 @@ constexpr bool BoxTextsStandInTheTable() {
 }
 
 static_assert(BoxTextsStandInTheTable(), "the Russian box texts of the table are the reader's own");
+
+std::string ListItem(const std::string& text) { return "<li>" + EscapedMarkup(text) + "</li>"; }
 
 std::string JsonMember(const std::string& name, const std::string& value) { return JsonString(name) + ":" + value; }
 
@@ -91,7 +111,10 @@ std::string ChartDescription(const TScheduleRun& run, TLanguage language) {
   for (const TTimedOperation& operation : run.Lines[0]) {
     order += (order.empty() ? "" : ", ") + run.Jobs[operation.part].Label;
   }
-  return TextWith<TTextId::PageChartOrder>(language, order, TimeText(run.Makespan, run.Decimals));
+  const std::string makespan = TimeText(run.Makespan, run.Decimals);
+  // A job table names its machines, and its rows are jobs rather than the data file's parts.
+  if (!run.MachineNames.empty()) return TextWith<TTextId::PageChartJobOrder>(language, order, makespan);
+  return TextWith<TTextId::PageChartOrder>(language, order, makespan);
 }
 
 std::string DataTableHtml(const TScheduleRun& run, TLanguage language) {
@@ -107,9 +130,27 @@ std::string DataTableHtml(const TScheduleRun& run, TLanguage language) {
 }
 
 std::string NoteListItems(const TReadingNotes& notes, TLanguage language) {
-  const auto item = [](const std::string& text) { return "<li>" + EscapedMarkup(text) + "</li>"; };
   std::string html;
-  for (const TReadingNote& note : notes.Listed) html += item(NoteLine(note, language));
-  if (notes.Unlisted > 0) html += item(MoreNotesLine(notes.Unlisted, language));
+  for (const TReadingNote& note : notes.Listed) html += ListItem(NoteLine(note, language));
+  if (notes.Unlisted > 0) html += ListItem(MoreNotesLine(notes.Unlisted, language));
   return html;
+}
+
+std::string CommaHintItem(const TTextPlace& place, TLanguage language) {
+  return ListItem(TextWith<TTextId::NoteLine>(language, std::to_string(place.Line), std::to_string(place.Column),
+                                              Text(TTextId::PageCommaHint, language)));
+}
+
+std::string JobOrderProblemText(const TJobOrderReading& reading, TLanguage language) {
+  switch (reading.Fault) {
+    case TJobOrderFault::Unknown:
+      return TextWith<TTextId::PageJobUnknown>(language, reading.Job);
+    case TJobOrderFault::Repeated:
+      return TextWith<TTextId::PageJobRepeated>(language, reading.Job);
+    case TJobOrderFault::Missing:
+    case TJobOrderFault::None:
+    case TJobOrderFault::Empty:
+      break;
+  }
+  return TextWith<TTextId::PageJobMissing>(language, reading.Job);
 }

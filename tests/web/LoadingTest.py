@@ -7,7 +7,7 @@ import PageSession
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-CONTROLS = ['lang', 'contrast', 'style', 'data', 'open', 'save', 'png', 'svg', 'copy', 'order']
+CONTROLS = ['lang', 'contrast', 'style', 'format', 'data', 'open', 'save', 'png', 'svg', 'copy', 'order']
 
 
 class Loading(PageSession.PageTest):

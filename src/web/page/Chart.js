@@ -3,14 +3,16 @@
 // chart is drawn at the device size over k and shown with every pixel as a k × k block, the
 // odd edge in the background's colour, as the desktop shows it: crisp and exact. The readable
 // one is drawn at the device's pixels up to k = 4; beyond, at the largest scale up to 4 that
-// divides k, in blocks. The canvas's data-redraws counts the pictures put, its data-style
-// names the design of the last: readable or seed.
+// divides k, in blocks. A job table's chart is the readable one in either case. The canvas's
+// data-redraws counts the pictures put, its data-style names the design of the last:
+// readable or seed.
 class ChartView {
   constructor(canvas, core) {
     this.canvas = canvas;
     this.core = core;
     this.highContrast = false;
     this.readable = true;
+    this.table = false;    // whether the chart is a job table's
     this.language = 'ru';  // of the readable design's words
     this.width = 0;
     this.height = 0;
@@ -27,7 +29,7 @@ class ChartView {
       height: this.height,
       scale: ChartView.scale(),
       highContrast: this.highContrast,
-      readable: this.readable,
+      readable: this.readable || this.table,
       language: this.language,
     };
   }
@@ -66,9 +68,10 @@ class ChartView {
     // Setting a canvas's size, even the one it has, makes its backing store anew.
     if (this.canvas.width !== this.width) this.canvas.width = this.width;
     if (this.canvas.height !== this.height) this.canvas.height = this.height;
-    const picture = this.core.chart(this.view());
+    const view = this.view();
+    const picture = this.core.chart(view);
     this.canvas.getContext('2d').putImageData(picture, 0, 0);
-    this.canvas.dataset.style = this.readable ? 'readable' : 'seed';
+    this.canvas.dataset.style = view.readable ? 'readable' : 'seed';
     this.canvas.dataset.redraws = Number(this.canvas.dataset.redraws) + 1;
   }
 

@@ -22,15 +22,20 @@ const StartCore = (() => {
 
 class PageCore {
   constructor(module) {
-    this.module = module;              // null while the core starts anew
-    this.lastGood = new Uint8Array();  // the bytes of the chart's data, for a new core to read
-    this.onStartedAgain = () => {};    // draws the page anew from the new core
+    this.module = module;                  // null while the core starts anew
+    this.lastGood = PageCore.nothingRead;  // the bytes of the chart's data and their reading, for a new core to read
+    this.onStartedAgain = () => {};        // draws the page anew from the new core
     this.recovering = false;
   }
 
   static languageNumber(language) {
     return language === 'en' ? 1 : 0;
   }
+
+  static nothingRead = {bytes: new Uint8Array(), reading: {format: 'seed', rows: null, method: 'best'}};
+  // As the core numbers them: a table's rows (null where the table decides) and its methods.
+  static rows = [null, 'jobs', 'machines'];
+  static methods = ['johnson', 'johnson3', 'palmer', 'cds', 'neh', 'best'];
 
   // A fault (an exception or abort out of the WebAssembly) leaves the core's memory in no
   // known state: the core starts anew, and the call throws a CoreFault.
@@ -51,12 +56,12 @@ class PageCore {
     this.module = null;
     this.module = await StartCore();
     if (!recover) {
-      this.lastGood = new Uint8Array();
+      this.lastGood = PageCore.nothingRead;
       return;
     }
     this.recovering = true;
     try {
-      this.read(this.lastGood);
+      this.read(this.lastGood.bytes, this.lastGood.reading);
       this.onStartedAgain();
     } catch (error) {
       if (!(error instanceof CoreFault)) throw error;
@@ -78,13 +83,44 @@ class PageCore {
     this.module.HEAPU8.set(bytes, address);
   }
 
-  // Reads the bytes as the desktop reads a data file: '' when they read cleanly and become the
-  // chart's data, else the message, and the chart keeps the data it had.
-  read(bytes) {
+  // Reads the bytes as `reading` says, {format, rows, method} as ReadingSwitches gives it: as
+  // the desktop reads a data file, or as a job table. Null when they read cleanly and become
+  // the chart's data; else the chart keeps the data it had, and the failure is {message}, the
+  // program's own for a data file, or {table: true}, which tableError words.
+  read(bytes, reading) {
     this.put('PageDataBuffer', bytes);
-    const failure = this.text('PageReadData');
-    if (failure === '') this.lastGood = bytes;
+    let failure = null;
+    if (reading.format === 'table') {
+      const read =
+          this.call('PageReadTable', PageCore.rows.indexOf(reading.rows), PageCore.methods.indexOf(reading.method));
+      if (read === 0) failure = {table: true};
+    } else {
+      const message = this.text('PageReadData');
+      if (message !== '') failure = {message};
+    }
+    if (failure === null) this.lastGood = {bytes, reading};
     return failure;
+  }
+
+  isTableFileName(name) {
+    this.put('PageFileNameBuffer', new TextEncoder().encode(name));
+    return this.call('PageIsTableFileName') === 1;
+  }
+
+  // {rows, method, methods}: the rows found in the bytes read last as a table, the method of
+  // the chart's table and those that apply to it.
+  table() {
+    return JSON.parse(this.text('PageTableJson'));
+  }
+
+  // Why the bytes read last as a table do not read, with the line and the cell.
+  tableError(language) {
+    return this.text('PageTableError', PageCore.languageNumber(language));
+  }
+
+  // What the bytes read last read as: their size and first jobs; '' when they failed.
+  previewHtml(language) {
+    return this.text('PagePreviewHtml', PageCore.languageNumber(language));
   }
 
   // The arguments of PageDrawChart and PageChartSvg for a view of the chart: {width, height,
@@ -132,12 +168,12 @@ class PageCore {
     return this.text('PageChartDescription', PageCore.languageNumber(language));
   }
 
-  // The notes of the bytes read last, as <li> elements.
+  // The hint and the notes of the bytes read last, as <li> elements.
   notesHtml(language) {
     return this.text('PageNotesHtml', PageCore.languageNumber(language));
   }
 
-  // Tries every order of the parts the first time it is asked for the data: up to 362,880.
+  // Tries every order of the data file's parts the first time it is asked for them: up to 362,880.
   explanationJson() {
     return this.text('PageExplanationJson');
   }

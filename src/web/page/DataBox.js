@@ -1,23 +1,29 @@
-// The data: the text box holds the data file's text. What the user types is encoded to
-// Windows-1251 and read as those bytes, so that the 78-character lines are cut as in a file;
-// a file opened or dropped is read as its own bytes, exactly as the desktop reads it, and
-// shown in the box decoded. Bad data show the box's message beside the text while typing,
+// The data: the text box holds the data file's text or a job table's. What the user types is
+// encoded to Windows-1251 for the data file, so that its 78-character lines are cut as in a
+// file, and to UTF-8 for a table; a file opened or dropped is read as its own bytes, exactly
+// as the desktop reads it, and shown in the box decoded as it is read: the data file from
+// Windows-1251, a table from UTF-8 where it is that, else from Windows-1251. The switches of
+// the reading say which it is. Bad data show the box's message beside the text while typing,
 // and a modal box for a file; the last good chart stays. A text or file beyond the largest
 // the page reads is refused the same way, with the page's own message. Under the box, the
-// notes of the data last read, clean or not, as the core words them.
+// notes of the data last read, clean or not, as the core words them, and what they read as.
 class DataBox {
-  constructor(core, onClean) {
+  constructor(core, switches, onClean) {
     this.box = document.getElementById('data');
     this.message = document.getElementById('data-message');
     this.notes = document.getElementById('notes');
+    this.preview = document.getElementById('preview');
     this.dialog = document.getElementById('data-error');
     this.core = core;
-    this.onClean = onClean;  // draws the chart of data that read cleanly; throws a CoreFault on a fault of the core
+    this.switches = switches;
+    this.onClean = onClean;  // draws the chart of data that read cleanly, given their format; throws a CoreFault on a
+                             // fault of the core
     this.language = 'ru';
     this.texts = {};                // the page's, from the core
-    this.failure = '';              // the program's message for the data last given, or ''
+    this.failure = null;            // of the data last given, as PageCore.read gives it
     this.refusal = '';              // or the name of the page's own text that says why it read none
     this.bytes = new Uint8Array();  // those last read, which "Save…" writes
+    this.fileBytes = null;          // those of the file opened, while the box holds its text unchanged
     this.box.addEventListener('input', () => this.readTyped());
     const open = document.getElementById('open');
     open.addEventListener('change', () => {
@@ -31,13 +37,35 @@ class DataBox {
   // length counts a character outside the BMP twice, which refuses such a text a little early.
   static largest = 64 * 1024 * 1024;
 
+  static tableText(bytes) {
+    try {
+      return new TextDecoder('utf-8', {fatal: true}).decode(bytes);
+    } catch (error) {
+      return Windows1251.decode(bytes);
+    }
+  }
+
   readTyped() {
     const text = this.box.value;
     if (text.length > DataBox.largest) {
       this.refuse('dataTooLarge');
       return;
     }
-    this.read(Windows1251.encode(text));
+    this.fileBytes = null;
+    this.switches.textTyped(text);
+    this.readAgain();
+  }
+
+  // The box's data read as the switches now say; a file's text shown as this reading decodes it.
+  readAgain() {
+    const reading = this.switches.reading();
+    const isTable = reading.format === 'table';
+    if (this.fileBytes !== null) {
+      this.box.value = isTable ? DataBox.tableText(this.fileBytes) : Windows1251.decode(this.fileBytes);
+      return this.read(this.fileBytes, reading);
+    }
+    const text = this.box.value;
+    return this.read(isTable ? new TextEncoder().encode(text) : Windows1251.encode(text), reading);
   }
 
   // A file beyond the largest is neither read nor shown in the box.
@@ -48,17 +76,26 @@ class DataBox {
       return;
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
-    this.box.value = Windows1251.decode(bytes);
-    if (!this.read(bytes)) this.showDialog();
+    try {
+      this.switches.fileOpened(this.core.isTableFileName(file.name));
+    } catch (error) {
+      if (!(error instanceof CoreFault)) throw error;
+      this.refuse('coreFault');
+      this.showDialog();
+      return;
+    }
+    this.fileBytes = bytes;
+    if (!this.readAgain()) this.showDialog();
   }
 
   // Whether the bytes read cleanly.
-  read(bytes) {
+  read(bytes, reading) {
     this.bytes = bytes;
     try {
-      this.failure = this.core.read(bytes);
-      if (this.failure === '') this.onClean();
+      this.failure = this.core.read(bytes, reading);
+      if (this.failure === null) this.onClean(reading.format);
       this.refusal = '';
+      this.switches.show(this.core.table());
       this.showNotes();
     } catch (error) {
       if (!(error instanceof CoreFault)) throw error;
@@ -66,12 +103,12 @@ class DataBox {
       return false;
     }
     this.showMessage();
-    return this.failure === '';
+    return this.failure === null;
   }
 
   // The data are not read, for the reason that the page's text `reason` gives; the chart keeps its data.
   refuse(reason) {
-    this.failure = '';
+    this.failure = null;
     this.refusal = reason;
     this.showMessage();
     this.showNotes();
@@ -105,13 +142,19 @@ class DataBox {
     if (this.dialog.open) this.showDialog();
   }
 
-  // The box's texts as the program has them, with a translation on the English page; a
-  // refusal is the page's own text, in the page's language.
+  // The data file's box texts as the program has them, with a translation on the English
+  // page; a table's, and a refusal, which is the page's own text, in the page's language.
   fillFailure(caption, text) {
+    if (this.failure !== null && this.failure.table) {
+      caption.textContent = this.texts.tableCaption;
+      text.textContent = this.core.tableError(this.language);
+      return;
+    }
+    const failure = this.failure === null ? '' : this.failure.message;
     const translated = (russian) => this.texts.translations[russian];
     caption.textContent = this.texts.dataCaption;
-    text.textContent = this.refusal === '' ? this.failure : this.texts[this.refusal];
-    for (const [element, russian] of [[caption, this.texts.dataCaption], [text, this.failure]]) {
+    text.textContent = this.refusal === '' ? failure : this.texts[this.refusal];
+    for (const [element, russian] of [[caption, this.texts.dataCaption], [text, failure]]) {
       if (!translated(russian)) continue;
       const translation = document.createElement('span');
       translation.className = 'translation';
@@ -123,7 +166,7 @@ class DataBox {
 
   showMessage() {
     this.message.replaceChildren();
-    if (this.failure === '' && this.refusal === '') return;
+    if (this.failure === null && this.refusal === '') return;
     const caption = document.createElement('p');
     caption.className = 'caption';
     const text = document.createElement('p');
@@ -133,7 +176,9 @@ class DataBox {
 
   // Data the page refused it did not read, and noted nothing of.
   showNotes() {
-    this.notes.innerHTML = this.refusal === '' ? this.core.notesHtml(this.language) : '';
+    const read = this.refusal === '';
+    this.notes.innerHTML = read ? this.core.notesHtml(this.language) : '';
+    this.preview.innerHTML = read ? this.core.previewHtml(this.language) : '';
   }
 
   showDialog() {

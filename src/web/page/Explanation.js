@@ -7,8 +7,10 @@ class ExplanationView {
     this.element = document.getElementById('explanation');
     this.orderField = document.getElementById('order');
     this.orderResult = document.getElementById('order-result');
+    this.orderHint = document.getElementById('order-hint');
     this.texts = {};  // the page's, from the core
     this.language = 'ru';
+    this.table = false;  // whether the order is one of a table's jobs, by their names
     this.timer = 0;
     this.orderField.addEventListener('input', () => this.showOrderCheck());
   }
@@ -35,6 +37,14 @@ class ExplanationView {
     this.show();
   }
 
+  // A table's jobs are named: the field takes words, and the hint under it names them.
+  setTable(table) {
+    this.table = table;
+    this.orderField.inputMode = table ? 'text' : 'numeric';
+    this.orderHint.dataset.text = table ? 'jobOrderHint' : 'orderHint';
+    this.orderHint.textContent = this.texts[this.orderHint.dataset.text];
+  }
+
   setLanguage(language, texts) {
     this.language = language;
     this.texts = texts;
@@ -56,7 +66,7 @@ class ExplanationView {
       refusal = this.texts.orderTooLong;
     } else if (order.trim() !== '') {
       check = this.core.orderCheck(order, this.language);
-      if (check.html === '') refusal = this.texts.orderUnreadable;
+      if (check.html === '') refusal = this.texts[this.table ? 'jobOrderUnreadable' : 'orderUnreadable'];
     }
     if (refusal === '') {
       this.orderResult.innerHTML = check.html;

@@ -1,6 +1,7 @@
 // The chart and the schedule taken out of the page: PNG from the canvas itself through the
 // browser's encoder, SVG from the core, the schedule's TSV on the clipboard with the core's
-// HTML table beside it, and the data file's bytes as lumivor.txt.
+// HTML table beside it, and the data's bytes as lumivor.txt, or as lumivor.tsv or
+// lumivor.csv for a table, by its separator, so that opened again it reads the same.
 function DownloadBlob(blob, name) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
@@ -21,8 +22,15 @@ function DownloadSvg(core, chart) {
   DownloadBlob(new Blob([svg], {type: 'image/svg+xml'}), 'lumivor.svg');
 }
 
-function DownloadDataFile(bytes) {
-  DownloadBlob(new Blob([bytes], {type: 'text/plain;charset=windows-1251'}), 'lumivor.txt');
+function DownloadDataFile(bytes, isTable) {
+  if (!isTable) {
+    DownloadBlob(new Blob([bytes], {type: 'text/plain;charset=windows-1251'}), 'lumivor.txt');
+    return;
+  }
+  const tab = 9;
+  const tsv = bytes.includes(tab);
+  DownloadBlob(
+      new Blob([bytes], {type: tsv ? 'text/tab-separated-values' : 'text/csv'}), tsv ? 'lumivor.tsv' : 'lumivor.csv');
 }
 
 async function CopySchedule(core, language) {

@@ -1,6 +1,7 @@
 // The page put together: the core started, the sample read and drawn, the buttons, the
-// switches of language, contrast and the chart's design, and what printing shows. After a
-// fault of the core, in whatever handler it came, everything is drawn anew from the new core.
+// switches of language, contrast, the chart's design and the reading, and what printing
+// shows. After a fault of the core, in whatever handler it came, everything is drawn anew
+// from the new core.
 
 // The language of the page at first: Russian where the browser prefers it, else English.
 function FirstPageLanguage() {
@@ -17,9 +18,19 @@ StartCore().then((module) => {
   const chart = new ChartView(document.getElementById('chart'), core);
   const explanation = new ExplanationView(core);
   const printed = new PrintedView(core);
-  const data = new DataBox(core, () => {
+  const style = document.getElementById('style');
+  // A table's chart is the readable one, whatever the switch says: the seed's has two machines.
+  const showStyle = () => {
+    style.disabled = chart.table;
+    style.setAttribute('aria-pressed', String(chart.readable || chart.table));
+  };
+  const switches = new ReadingSwitches(() => data.readAgain());
+  const data = new DataBox(core, switches, (format) => {
+    chart.table = format === 'table';
+    showStyle();
     chart.draw();
     chart.describe(language);
+    explanation.setTable(chart.table);
     explanation.explainLater();
   });
   let language = FirstPageLanguage();
@@ -39,6 +50,7 @@ StartCore().then((module) => {
     chart.draw();
     chart.describe(language);
     explanation.setLanguage(language, texts);
+    switches.setLanguage(texts);
     data.setLanguage(language, texts);
   };
 
@@ -57,7 +69,8 @@ StartCore().then((module) => {
   };
   followSwitch('contrast', () => (chart.highContrast = !chart.highContrast));
   followSwitch('style', () => (chart.readable = !chart.readable));
-  document.getElementById('save').addEventListener('click', () => DownloadDataFile(data.bytes));
+  document.getElementById('save').addEventListener(
+      'click', () => DownloadDataFile(data.bytes, switches.reading().format === 'table'));
   document.getElementById('png').addEventListener('click', () => DownloadPng(chart.canvas));
   document.getElementById('svg').addEventListener('click', () => DownloadSvg(core, chart));
   window.addEventListener('beforeprint', () => {

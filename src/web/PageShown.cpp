@@ -1,0 +1,117 @@
+#include "PageShown.h"
+
+#include <utility>
+#include <vector>
+
+#include "PagePreview.h"
+#include "PageTexts.h"
+#include "analysis/OrderCheck.h"
+#include "analysis/OrderParsing.h"
+#include "export/ExplanationHtml.h"
+#include "export/MarkupText.h"
+#include "export/OrderProblemText.h"
+#include "export/RunJson.h"
+#include "export/ScheduleRows.h"
+#include "export/ScheduleTsv.h"
+#include "export/TableExplanationText.h"
+#include "export/TableJson.h"
+#include "export/TableTsv.h"
+#include "export/Texts.h"
+#include "tablerun/JobOrderReading.h"
+
+namespace {
+
+// The check of an order of the data file's parts typed in the page, or why it is none;
+// nothing when it holds no number.
+struct TTypedOrder {
+  std::optional<TOrderCheck> check;
+  std::optional<TOrderProblem> problem;
+};
+
+TTypedOrder CheckTypedOrder(const std::string& order, const TExplanation& explanation) {
+  std::vector<int> numbers;
+  TTypedOrder typed;
+  // ParseOrder reads up to the first NUL: one typed in the field makes no order of the text, not a shorter one.
+  if (order.find('\0') != std::string::npos) return typed;
+  if (!ParseOrder(order.c_str(), TOrderSeparators::CommasOrSpaces, numbers)) return typed;
+  const TOrderProblem problem = FindOrderProblem(explanation, numbers);
+  if (problem.fault == TOrderFault::None) {
+    typed.check = CheckOrder(explanation, numbers);
+  } else {
+    typed.problem = problem;
+  }
+  return typed;
+}
+
+// An order of a table's jobs typed in the page; a NUL in it makes it name no job, as it makes
+// no order of the data file's parts.
+TJobOrderReading TypedJobOrder(const std::string& order, const TJobTable& table) {
+  if (order.find('\0') != std::string::npos) return {{}, TJobOrderFault::Empty, ""};
+  return ReadJobOrder(order, table.JobNames);
+}
+
+}  // namespace
+
+void TPageShown::ShowSeed(TScheduleRun run) {
+  seed_ = std::move(run);
+  explanation_.reset();
+  table_.reset();
+}
+
+void TPageShown::ShowTable(TTableRun run) { table_ = std::move(run); }
+
+const TExplanation& TPageShown::Explained() {
+  if (!explanation_) explanation_ = ExplainRun(seed_);
+  return *explanation_;
+}
+
+std::string TPageShown::ScheduleTsv(TLanguage language) const {
+  if (table_) return TableScheduleTsv(table_->Table, table_->Solution.Schedule, language);
+  return ::ScheduleTsv(ProgramScheduleRows(seed_), seed_.Decimals, language);
+}
+
+std::string TPageShown::ScheduleHtml(TLanguage language) const {
+  if (table_) return TableScheduleHtml(table_->Table, table_->Solution.Schedule, language);
+  return ::ScheduleHtml(ProgramScheduleRows(seed_), seed_.Decimals, language);
+}
+
+// The data file's as it is laid out, a column per part; a table's as it reads, a row per job.
+std::string TPageShown::DataHtml(TLanguage language) const {
+  return table_ ? JobRowsHtml(Run(), language, Run().Jobs.size()) : DataTableHtml(seed_, language);
+}
+
+std::string TPageShown::ChartDescription(TLanguage language) const { return ::ChartDescription(Run(), language); }
+
+std::string TPageShown::ExplanationJson() {
+  return table_ ? TableExplanationJson(*table_) : ::ExplanationJson(seed_, Explained());
+}
+
+std::string TPageShown::ExplanationHtml(TLanguage language) {
+  if (table_) return TableExplanationHtml(table_->Table, table_->Solution, table_->Run.Notes, language);
+  return ::ExplanationHtml(seed_, Explained(), language);
+}
+
+std::string TPageShown::OrderCheckJson(const std::string& order) {
+  if (table_) {
+    const TJobOrderReading reading = TypedJobOrder(order, table_->Table);
+    if (reading.Fault != TJobOrderFault::None) return "null";
+    return TableOrderCheckJson(*table_, ScheduleInOrder(table_->Table.Times, reading.Order));
+  }
+  const TTypedOrder typed = CheckTypedOrder(order, Explained());
+  return typed.check ? ::OrderCheckJson(seed_, *typed.check) : "null";
+}
+
+std::string TPageShown::OrderCheckHtml(const std::string& order, TLanguage language) {
+  const auto paragraph = [](const std::string& text) { return "<p>" + EscapedMarkup(text) + "</p>"; };
+  if (table_) {
+    const TJobOrderReading reading = TypedJobOrder(order, table_->Table);
+    if (reading.Fault == TJobOrderFault::Empty) return "";
+    if (reading.Fault != TJobOrderFault::None) return paragraph(JobOrderProblemText(reading, language));
+    const TFlowSchedule given = ScheduleInOrder(table_->Table.Times, reading.Order);
+    return TableOrderCheckHtml(table_->Table, table_->Solution, given, language);
+  }
+  const TTypedOrder typed = CheckTypedOrder(order, Explained());
+  if (typed.check) return ::OrderCheckHtml(seed_, Explained(), *typed.check, language);
+  if (typed.problem) return paragraph(OrderProblemText(Explained(), *typed.problem, language));
+  return "";
+}
