@@ -1,5 +1,7 @@
 #include "app/ChartCommands.h"
 
+#include <optional>
+
 #include "app/ChartMenuState.h"
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
@@ -7,6 +9,7 @@
 #include "app/SourceDataState.h"
 #include "export/ScheduleRows.h"
 #include "export/ScheduleTsv.h"
+#include "export/TableTsv.h"
 #include "export/Texts.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
@@ -19,14 +22,18 @@ void OpenDataFile(TForm1& form) {
   dialog.Kind = TFileDialogKind::Open;
   dialog.Title = Text(TTextId::OpenDialogTitle, language);
   dialog.Filters = {{Text(TTextId::FilterTextFiles, language), {"*.txt"}},
+                    {Text(TTextId::FilterTables, language), {"*.tsv", "*.csv", "*.tab"}},
                     {Text(TTextId::FilterAllFiles, language), {"*"}}};
   dialog.FileName = SourceDataFile();
   if (Application->Backend()->ExecuteFileDialog(form, dialog)) OpenSourceData(form, dialog.FileName);
 }
 
 void CopySchedule(TForm1&) {
+  const TLanguage language = ChartMenuState.Language;
+  const std::optional<TTableRun>& table = SourceDataState.Table;
   const TScheduleRun& run = SourceDataState.Run;
-  Application->Backend()->CopyToClipboard(ScheduleTsv(ProgramScheduleRows(run), run.Decimals, ChartMenuState.Language));
+  Application->Backend()->CopyToClipboard(table ? TableScheduleTsv(table->Table, table->Solution.Schedule, language)
+                                                : ScheduleTsv(ProgramScheduleRows(run), run.Decimals, language));
 }
 
 void ToggleHighContrast(TForm1& form) {
@@ -34,7 +41,9 @@ void ToggleHighContrast(TForm1& form) {
   form.DrawChart();
 }
 
+// A job table has the readable design alone; the user's choice waits for a file of parts.
 void ToggleReadableChart(TForm1& form) {
+  if (SourceDataState.Table) return;
   ChartMenuState.ReadableChart = !ChartMenuState.ReadableChart;
   form.DrawChart();
 }

@@ -7,6 +7,7 @@
 #include "app/ChartSaving.h"
 #include "app/ExplanationWindow.h"
 #include "app/Lumivor_U.h"
+#include "app/WindowChartView.h"
 #include "export/Texts.h"
 #include "platform/Application.h"
 
@@ -27,24 +28,17 @@ constexpr TMenuRow MenuRows[] = {
     {TTextId::MenuCopy, ShortCut('C', scCtrl), false, CopySchedule, nullptr},
     {TTextId::MenuExplain, ShortCut(KeyF1, 0), false, ShowExplanation, nullptr},
     {TTextId::MenuHighContrast, 0, true, ToggleHighContrast, [] { return ChartMenuState.HighContrast; }},
-    {TTextId::MenuReadableChart, ShortCut('R', scCtrl), false, ToggleReadableChart,
-     [] { return ChartMenuState.ReadableChart; }},
+    {TTextId::MenuReadableChart, ShortCut('R', scCtrl), false, ToggleReadableChart, ChartIsReadable},
     {TTextId::MenuAbout, 0, true, ShowAbout, nullptr},
 };
 
 constexpr TShortCut CloseKey = ShortCut('W', scCtrl);
 
-void ShowCheckMarks() {
-  for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
-    if (MenuRows[i].Checked != nullptr) ChartMenuState.Menu.Items[i].Checked = MenuRows[i].Checked();
-  }
-}
-
 // Once the program is ending nothing runs: FormClose has released the schedule for good.
 void RunCommand(TForm1& form, const TMenuRow& row) {
   if (Application->QuitRequested()) return;
   row.Run(form);
-  ShowCheckMarks();
+  ShowMenuCheckMarks();
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ void BindChartMenu(TForm1& form) {
     item.OnClick = [&form, &row](TObject*) { RunCommand(form, row); };
     ChartMenuState.Menu.Items.push_back(item);
   }
-  ShowCheckMarks();
+  ShowMenuCheckMarks();
   form.PopupMenu = &ChartMenuState.Menu;
   form.OnShortCut = [&form](TObject*, TShortCut key, bool& handled) {
     if (key != CloseKey) return;
@@ -69,4 +63,10 @@ void BindChartMenu(TForm1& form) {
     form.Close();
   };
   form.OnTextWindowClose = [](TObject*) { ExplanationClosed(); };
+}
+
+void ShowMenuCheckMarks() {
+  for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
+    if (MenuRows[i].Checked != nullptr) ChartMenuState.Menu.Items[i].Checked = MenuRows[i].Checked();
+  }
 }

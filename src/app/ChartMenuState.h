@@ -10,7 +10,7 @@ struct TChartMenuState {
   TPopupMenu Menu;
   TLanguage Language = TLanguage::English;
   bool HighContrast = false;   // off at every start: the designed colours
-  bool ReadableChart = false;  // off at every start: the seed's design
+  bool ReadableChart = false;  // off at every start: the seed's design; a job table keeps it as it is
   bool ExplanationShown = false;
 };
 

@@ -1,16 +1,31 @@
 #include "app/ExplanationWindow.h"
 
+#include <optional>
+#include <string>
+
 #include "analysis/Explanation.h"
 #include "app/ChartMenuState.h"
 #include "app/Lumivor_U.h"
 #include "app/SourceDataState.h"
 #include "export/ExplanationText.h"
+#include "export/TableExplanationText.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
 
-void ShowExplanation(TForm1& form) {
+namespace {
+
+std::string ExplanationOfData(TLanguage language) {
   const TScheduleRun& run = SourceDataState.Run;
-  const std::string text = ExplanationText(run, ExplainRun(run), ChartMenuState.Language);
+  if (const std::optional<TTableRun>& table = SourceDataState.Table) {
+    return TableExplanationText(table->Table, table->Solution, run.Notes, language);
+  }
+  return ExplanationText(run, ExplainRun(run), language);
+}
+
+}  // namespace
+
+void ShowExplanation(TForm1& form) {
+  const std::string text = ExplanationOfData(ChartMenuState.Language);
   Application->Backend()->ShowTextWindow(form, Application->Title, text);
   ChartMenuState.ExplanationShown = true;
 }

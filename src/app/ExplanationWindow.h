@@ -1,7 +1,8 @@
 #pragma once
 // The explanation window: the text of lumivor-report --explain for the schedule the main
-// window shows, in the user's language, in a second window titled with the application's
-// title. While it is open it follows the data file: each reading brings its new text.
+// window shows, of its parts or of its job table, in the user's language, in a second window
+// titled with the application's title. While it is open it follows the data file: each
+// reading brings its new text.
 
 class TForm1;
 

@@ -34,12 +34,13 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     return;
   }
   ScheduleSourceData();
+  ShowMenuCheckMarks();
 }
 
 void TForm1::DrawChart() {
   TImage& image = *Form1->Image1;
   image.Canvas();  // the first use makes the picture, at the image's size
-  if (ChartMenuState.ReadableChart) {
+  if (ChartIsReadable()) {
     // Drawn at the screen's own pixels, as far as its face goes.
     const TChartView view = WindowChartView(Application->Backend()->ClientPixels(*Form1));
     image.BlockEdgeColor = ChartBackground(view);

@@ -1,14 +1,13 @@
 #include "app/SourceDataFollowing.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "app/ChartMenu.h"
 #include "app/ExplanationWindow.h"
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataState.h"
-#include "input/SourceMessages.h"
 #include "platform/Application.h"
 
 namespace {
@@ -23,11 +22,11 @@ class ReloadingScope {
 // chart without a box: it is read again when it is back. A dropped one that is not there
 // says so.
 void ReloadOnce(TForm1& form, TReloadReason reason) {
-  const char* failure = ReloadSourceData();
+  const std::optional<TSourceDataFailure> failure = ReloadSourceData();
   form.DrawChart();
   ExplanationFollowsData(form);
-  const bool gone = failure != nullptr && std::strcmp(failure, FileNotFoundMessage) == 0;
-  if (failure != nullptr && !(gone && reason == TReloadReason::Changed)) ShowSourceDataFailure(failure);
+  ShowMenuCheckMarks();
+  if (failure && !(failure->FileMissing && reason == TReloadReason::Changed)) ShowSourceDataFailure(*failure);
 }
 
 // A change or a drop that comes while the box of a failed reading is open is read once that

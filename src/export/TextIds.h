@@ -100,6 +100,7 @@ enum class TTextId {
   OpenDialogTitle,
   SaveDialogTitle,
   FilterTextFiles,
+  FilterTables,
   FilterAllFiles,
   FilterPng,
   FilterSvg,

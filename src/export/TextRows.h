@@ -142,6 +142,7 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::OpenDialogTitle, 0, {"Открыть файл исходных данных", "Open a data file"}},
     {TTextId::SaveDialogTitle, 0, {"Сохранить диаграмму", "Save the chart"}},
     {TTextId::FilterTextFiles, 0, {"Текстовые файлы", "Text files"}},
+    {TTextId::FilterTables, 0, {"Таблицы (*.tsv, *.csv, *.tab)", "Tables (*.tsv, *.csv, *.tab)"}},
     {TTextId::FilterAllFiles, 0, {"Все файлы", "All files"}},
     {TTextId::FilterPng, 0, {"Рисунок PNG", "PNG picture"}},
     {TTextId::FilterSvg, 0, {"Рисунок SVG", "SVG picture"}},

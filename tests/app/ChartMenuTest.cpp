@@ -12,10 +12,10 @@
 #include "ScopedVariable.h"
 #include "TestFiles.h"
 #include "WholeRunFixture.h"
+#include "WindowPictures.h"
 #include "app/ChartSaving.h"
 #include "app/SourceDataState.h"
 #include "canvas/Bitmap.h"
-#include "canvas/ScaledPicture.h"
 #include "export/ChartFiles.h"
 #include "export/ChartPictures.h"
 #include "platform/MessageBoxFlags.h"
@@ -43,11 +43,6 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
   return {number(16), number(20)};
 }
 
-Picture PictureOf(const TBitmap& bitmap) {
-  return {bitmap.Width(), bitmap.Height(),
-          std::vector<uint32_t>(bitmap.Pixels(), bitmap.Pixels() + bitmap.Width() * bitmap.Height())};
-}
-
 constexpr std::size_t ReadableChartItem = 5;
 
 // Whole runs of the program in which the user works with the window's context menu, in the
@@ -70,31 +65,12 @@ class ChartMenu : public WholeRunFixture {
   }
   const std::vector<TMenuItem>& LastMenu() const { return backend_.menus.back(); }
 
-  // What a backend shows of the window's image now: its picture in blocks of the screen's
-  // scale over the picture's density, the edge that no whole block covers in the image's
-  // colour for it.
-  Picture Shown() {
-    const TImage& image = *Form1->Image1;
-    const TClientPixels client = backend_.ClientPixels(*Form1);
-    TScaledPicture blocks;
-    return PictureOf(blocks.Shown(*image.Picture(), client.Scale / image.PictureDensity, client.Width, client.Height,
-                                  image.BlockEdgeColor));
-  }
-  // What lumivor-report --png writes of the data shown for the window's client area and
-  // scale, in the design, the contrast and the language given.
-  Picture ReportPicture(TChartStyle style, bool highContrast, TLanguage language) {
-    const TClientPixels client = backend_.ClientPixels(*Form1);
-    TBitmap picture(0, 0);
-    TScaledPicture shown;
-    return PictureOf(ShownChartView({client.Width, client.Height, client.Scale, style, highContrast, language},
-                                    SourceDataState.Run, picture, shown));
-  }
   // Once the events before it have been played back, the window must show the report's
   // picture; `when` names the moment in a failure.
   void QueueExpectReportPicture(TChartStyle style, bool highContrast, const std::string& when,
                                 TLanguage language = TLanguage::English) {
     backend_.Queue([this, style, highContrast, when, language] {
-      EXPECT_TRUE(Shown() == ReportPicture(style, highContrast, language)) << when;
+      EXPECT_TRUE(ShownChart(backend_) == ReportChart(backend_, style, highContrast, language)) << when;
     });
   }
   void QueueCtrlR() { backend_.QueueKey(Form1, ShortCut('R', scCtrl)); }
@@ -332,10 +308,12 @@ TEST_F(ChartMenu, OpenShowsTheChosenFileAndFollowsItAndACancelChangesNothing) {
   const TFileDialog& dialog = backend_.dialogs[0];
   EXPECT_EQ(dialog.Kind, TFileDialogKind::Open);
   EXPECT_EQ(dialog.FileName, folder_.Path() + "/lumivor.txt");
-  ASSERT_EQ(dialog.Filters.size(), 2u);
+  ASSERT_EQ(dialog.Filters.size(), 3u);
   EXPECT_EQ(dialog.Filters[0].Name, "Text files");
   EXPECT_EQ(dialog.Filters[0].Patterns, std::vector<std::string>{"*.txt"});
-  EXPECT_EQ(dialog.Filters[1].Patterns, std::vector<std::string>{"*"});
+  EXPECT_EQ(dialog.Filters[1].Name, "Tables (*.tsv, *.csv, *.tab)");
+  EXPECT_EQ(dialog.Filters[1].Patterns, (std::vector<std::string>{"*.tsv", "*.csv", "*.tab"}));
+  EXPECT_EQ(dialog.Filters[2].Patterns, std::vector<std::string>{"*"});
   EXPECT_EQ(backend_.followed, (std::vector<std::string>{folder_.Path() + "/lumivor.txt", other}));
   EXPECT_EQ(makespanOpened, 14);
 }

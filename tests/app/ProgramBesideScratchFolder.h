@@ -26,7 +26,7 @@ class ProgramBesideScratchFolder : public testing::Test {
     Application->DestroyComponents();
     Application->SetBackend(nullptr);
     Application->ExeName = savedExeName_;
-    SourceDataState.ChosenFile.reset();
+    SourceDataState = TSourceDataState{};
     ChartMenuState = TChartMenuState{};
     ResetTablesToProgramStart();
   }

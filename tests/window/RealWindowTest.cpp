@@ -219,6 +219,25 @@ TEST_F(RealWindow, FollowsItsDataFileWrittenInPlaceOrReplacedAndKeepsTheLastGood
   EXPECT_EQ(run.Close(window), 0);
 }
 
+// Named on the command line, a job table is drawn as the report draws it, in the readable
+// design, and followed as a data file of parts is.
+TEST_F(RealWindow, ShowsTheReportsChartOfAJobTableAndFollowsItsEdits) {
+  const std::string table = folder_.Path() + "/seven-jobs.tsv";
+  std::filesystem::copy_file(LUMIVOR_SEVEN_JOBS, table);
+  const std::string edited = WithAnotherJob(FileContents(table));
+  const Picture sevenJobs = ReportChart(858, 457, table);
+  const Picture eightJobs = ReportChart(858, 457, expected_.Write("edited.tsv", edited));
+  ASSERT_FALSE(sevenJobs == eightJobs) << "the edit changes nothing of the chart";
+  WindowRun run(*display_, Patience, {program_, table});
+  const Window window = run.WaitForWindow(MainCaption);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, sevenJobs, Patience)) << "not the report's chart of the table";
+
+  folder_.Write("seven-jobs.tsv", edited);
+  EXPECT_TRUE(display_->WaitForPicture(window, eightJobs, Patience)) << "not the report's chart of the edited table";
+  EXPECT_EQ(run.Close(window), 0);
+}
+
 TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
   Rewrite(ThreeParts);
   const Picture threeParts = ReportChartOf(ThreeParts);

@@ -1,7 +1,8 @@
 #pragma once
 // What the real-window tests on Linux and under Wine look for and write: the windows' titles
 // as the user sees them, data files of two and three parts and one refused, the data that
-// end the program after its box, and the screens and sizes the readable chart is shown at.
+// end the program after its box, the screens and sizes the readable chart is shown at, and
+// an edit of a job table.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@ inline const std::string ErrorCaption = "Ошибка в исходных дан
 inline const std::string ThreeParts = "4 1 7\n2 8 3\n";
 inline const std::string TwoParts = "3 5\n6 2\n";
 inline const std::string TenParts = "1 2 3 4 5 6 7 8 9 10\n";
+
+// A job table of three machines saved with one job more, as a user's edit changes it.
+inline std::string WithAnotherJob(std::string table) {
+  if (!table.empty() && table.back() != '\n') table += '\n';
+  return table + "Z\t2.5\t1.0\t4.2\n";
+}
 
 // The data that end the program after its box: no data file at all, and one refused.
 struct DataErrorCase {

@@ -81,6 +81,24 @@ TEST_F(WindowsWindow, AMissingFileNamedOnItsCommandLineShowsTheNotFoundBoxAndThe
   ExpectTheDataErrorBoxAndTheEnd(run);
 }
 
+// Named on the command line, a job table is drawn as lumivor-report.exe draws it, in the
+// readable design, and followed as a data file of parts is.
+TEST_F(WindowsWindow, ShowsTheReportsChartOfAJobTableAndFollowsItsEdits) {
+  const std::string table = folder_ + "/семь работ.tsv";
+  std::filesystem::copy_file(LUMIVOR_SEVEN_JOBS, table);
+  const std::string edited = WithAnotherJob(FileContents(table));
+  const Picture sevenJobs = ReportChart(858, 457, table);
+  const Picture eightJobs = ReportChart(858, 457, expected_.Write("изменённая.tsv", edited));
+  ASSERT_FALSE(sevenJobs == eightJobs) << "the edit changes nothing of the chart";
+  WindowRun run(*display_, Patience, {"wine", program_, WindowsPath(table)});
+  const Window window = WaitForChart(sevenJobs);
+  ASSERT_NE(window, 0u) << "no main window with the table's chart";
+
+  scratch_.Write("Мой Lumivor/семь работ.tsv", edited);
+  EXPECT_TRUE(display_->WaitForPicture(window, eightJobs, Patience)) << "not the report's chart of the edited table";
+  EXPECT_EQ(run.Close(window), 0);
+}
+
 // The program started on a data file beside it with three parts, its chart shown.
 class WindowsFollowing : public WindowsWindow {
  protected:
