@@ -1,6 +1,7 @@
 #include "report/ReportOptions.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 const char* const ReportUsage =
     "Usage: lumivor-report [OPTION]... FILE\n"
     "  or:  lumivor-report [OPTION]... --table FILE\n"
+    "  or:  lumivor-report --generate JOBSxMACHINES [--seed=N] [--range=LO-HI]\n"
+    "                      [--optima=1|many] [--names=letters|roman|numbers]\n"
     "Reads the processing times in FILE as lumivor reads its data file, orders the\n"
     "parts by Johnson's rule and prints the schedule of both machines. With FILE -,\n"
     "reads standard input.\n"
@@ -88,13 +91,30 @@ const char* const ReportUsage =
     "                       labels that never overlap, a legend and a caption, its\n"
     "                       words in the language of --lang, drawn at the screen's\n"
     "                       pixels up to --scale=4); --png, --svg and --trace follow it\n"
+    "      --generate JOBSxMACHINES\n"
+    "                       make up an exercise of 1 to 500 jobs on 2 to 20 machines\n"
+    "                       and print its file instead of reading FILE: the data\n"
+    "                       file's format for up to 9 numbered parts on 2 machines,\n"
+    "                       else a job table (tab-separated, a header row); the\n"
+    "                       same options give the same file on every system\n"
+    "      --seed=N         the exercise's random numbers (0 to 2^64-1; 1 when not\n"
+    "                       given)\n"
+    "      --range=LO-HI    the exercise's times, from LO to HI (1 to 99999; 1-20\n"
+    "                       when not given)\n"
+    "      --optima=O       how many of its orders are optimal: 1 (exactly one, up to\n"
+    "                       10 jobs on 2 machines or 8 on 3, with at least one time\n"
+    "                       more than jobs in the range) or many (two or more);\n"
+    "                       any number when not given\n"
+    "      --names=N        its jobs' names: numbers (1, 2, ..., when not given),\n"
+    "                       letters (A, ..., Z, AA, AB, ...) or roman (I, II, ...)\n"
     "  -q, --quiet          leave out the notes of what the reading passed over\n"
     "  -h, --help           show this text\n"
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
     "The value of --order, --png, --svg, --size, --scale, --contrast, --style,\n"
-    "--lang, --table, --rows and --method may also be the next argument.\n"
+    "--lang, --table, --rows, --method, --generate, --seed, --range, --optima and\n"
+    "--names may also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -103,6 +123,7 @@ const char* const ReportUsage =
     "  lumivor-report --scale=2 --svg=chart.svg times.txt\n"
     "  lumivor-report --explain --method=neh homework.tsv\n"
     "  lumivor-report --order=D-A-C-B-E homework.csv\n"
+    "  lumivor-report --generate 7x2 --seed=12 --optima=1 > exercise.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
     "\"lumivor-report: FILE: MESSAGE\" (with --json, to standard output as JSON),\n"
@@ -115,10 +136,11 @@ const char* const ReportUsage =
     "PNGFILE, SVGFILE and FILE must name different files.\n"
     "A job table that cannot be read is told as \"lumivor-report: FILE: line L, column\n"
     "C: WHAT IS WRONG\", column C being the cell's number in its line.\n"
-    "Exit status: 0 when the schedule was printed, 1 when FILE holds bad data, 2 when\n"
-    "the command line is wrong, --order is no order of the scheduled parts or\n"
-    "--method does not apply to the table's machines, 3 when PNGFILE, SVGFILE or\n"
-    "standard output cannot be written.\n";
+    "Exit status: 0 when the schedule or the exercise was printed, 1 when FILE\n"
+    "holds bad data, 2 when the command line is wrong, --order is no order of the\n"
+    "scheduled parts, --method does not apply to the table's machines or --optima=1\n"
+    "to the exercise's size or range, 3 when PNGFILE, SVGFILE or standard output\n"
+    "cannot be written.\n";
 
 namespace {
 
@@ -138,6 +160,47 @@ bool ParseSize(const char* text, int& width, int& height) {
   if (text == nullptr || *text++ != 'x') return false;
   text = ParseSide(text, height);
   return text != nullptr && *text == '\0';
+}
+
+// A seed: decimal digits only, up to 64 bits.
+bool ParseSeed(const char* text, uint64_t& seed) {
+  if (*text == '\0') return false;
+  seed = 0;
+  for (; *text != '\0'; ++text) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
+    const uint64_t digit = static_cast<uint64_t>(*text - '0');
+    if (seed > (UINT64_MAX - digit) / 10) return false;
+    seed = seed * 10 + digit;
+  }
+  return true;
+}
+
+// A time of --range: decimal digits only, at most MaxExerciseTime.
+const char* ParseExerciseTime(const char* text, int64_t& time) {
+  if (!std::isdigit(static_cast<unsigned char>(*text))) return nullptr;
+  time = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+    time = time * 10 + (*text - '0');
+    if (time > MaxExerciseTime) return nullptr;
+  }
+  return text;
+}
+
+bool ParseRange(const char* text, int64_t& shortest, int64_t& longest) {
+  text = ParseExerciseTime(text, shortest);
+  if (text == nullptr || *text++ != '-') return false;
+  text = ParseExerciseTime(text, longest);
+  return text != nullptr && *text == '\0' && shortest >= 1 && shortest <= longest;
+}
+
+// The options that shape an exercise of --generate, which takes no other.
+bool IsExerciseOption(const char* argument) {
+  for (const char* option : {"--generate", "--seed", "--range", "--optima", "--names"}) {
+    const std::size_t length = std::strlen(option);
+    if (std::strncmp(argument, option, length) == 0 && (argument[length] == '\0' || argument[length] == '='))
+      return true;
+  }
+  return false;
 }
 
 ParseOutcome Refuse(std::string& error, const std::string& message) {
@@ -184,11 +247,18 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   bool sizeGiven = false;
   bool styleGiven = false;
   const char* tableOptionGiven = nullptr;  // an option only a job table takes
+  bool generate = false;
+  TExerciseRequest exercise;
+  const char* exerciseOptionGiven = nullptr;  // an option only --generate takes
+  const char* reportOptionGiven = nullptr;    // an option --generate does not take
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
     const auto is = [&](const char* option) { return std::strcmp(argument, option) == 0; };
-    if (optionsEnded || argument[0] != '-' || is(StandardInputName)) {
+    const bool isOption = !optionsEnded && argument[0] == '-' && !is(StandardInputName);
+    if (isOption && reportOptionGiven == nullptr && !is("--") && !IsExerciseOption(argument))
+      reportOptionGiven = argument;
+    if (!isOption) {
       if (*argument == '\0') return Refuse(error, "FILE is an empty argument; give the data file's name");
       if (!options.dataFile.empty())
         return Refuse(error, std::string("only one FILE may be given, not also ") + argument);
@@ -264,10 +334,62 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--svg", value)) {
       if (value == nullptr) return Refuse(error, "--svg needs a file name");
       options.svgFile = value;
+    } else if (arguments.IsOptionWithValue("--generate", value)) {
+      if (value == nullptr) return Refuse(error, "--generate needs JOBSxMACHINES");
+      if (!ParseSize(value, exercise.Jobs, exercise.Machines) || exercise.Jobs < MinExerciseJobs ||
+          exercise.Jobs > MaxExerciseJobs || exercise.Machines < MinExerciseMachines ||
+          exercise.Machines > MaxExerciseMachines) {
+        return Refuse(error, std::string("bad exercise size: ") + value + " (JOBSxMACHINES, " +
+                                 std::to_string(MinExerciseJobs) + " to " + std::to_string(MaxExerciseJobs) +
+                                 " jobs on " + std::to_string(MinExerciseMachines) + " to " +
+                                 std::to_string(MaxExerciseMachines) + " machines, such as 6x2)");
+      }
+      generate = true;
+    } else if (arguments.IsOptionWithValue("--seed", value)) {
+      if (value == nullptr) return Refuse(error, "--seed needs a number");
+      if (!ParseSeed(value, exercise.Seed))
+        return Refuse(error, std::string("bad seed: ") + value + " (a whole number from 0 to 18446744073709551615)");
+      exerciseOptionGiven = "--seed";
+    } else if (arguments.IsOptionWithValue("--range", value)) {
+      if (value == nullptr) return Refuse(error, "--range needs LO-HI");
+      if (!ParseRange(value, exercise.Shortest, exercise.Longest)) {
+        return Refuse(error, std::string("bad range: ") + value + " (LO-HI, whole times from 1 to " +
+                                 std::to_string(MaxExerciseTime) + ", LO not above HI, such as 1-20)");
+      }
+      exerciseOptionGiven = "--range";
+    } else if (arguments.IsOptionWithValue("--optima", value)) {
+      if (value == nullptr) return Refuse(error, "--optima needs 1 or many");
+      if (std::strcmp(value, "1") != 0 && std::strcmp(value, "many") != 0)
+        return Refuse(error, std::string("bad optima: ") + value + " (1 or many)");
+      exercise.Optima = std::strcmp(value, "1") == 0 ? TOptimalOrders::One : TOptimalOrders::Many;
+      exerciseOptionGiven = "--optima";
+    } else if (arguments.IsOptionWithValue("--names", value)) {
+      if (value == nullptr) return Refuse(error, "--names needs letters, roman or numbers");
+      if (std::strcmp(value, "letters") == 0) {
+        exercise.Naming = TJobNaming::Letters;
+      } else if (std::strcmp(value, "roman") == 0) {
+        exercise.Naming = TJobNaming::Roman;
+      } else if (std::strcmp(value, "numbers") == 0) {
+        exercise.Naming = TJobNaming::Numbers;
+      } else {
+        return Refuse(error, std::string("bad names: ") + value + " (letters, roman or numbers)");
+      }
+      exerciseOptionGiven = "--names";
     } else {
       return Refuse(error, std::string("unknown option: ") + argument);
     }
   }
+  if (generate) {
+    if (!options.dataFile.empty()) return Refuse(error, "--generate makes the data itself; give it without FILE");
+    if (reportOptionGiven != nullptr) {
+      return Refuse(error, std::string("--generate prints the exercise alone; give it without ") + reportOptionGiven);
+    }
+    error = ExerciseRequestFault(exercise);
+    if (!error.empty()) return ParseOutcome::Error;
+    options.exercise = exercise;
+    return ParseOutcome::Run;
+  }
+  if (exerciseOptionGiven != nullptr) return Refuse(error, std::string(exerciseOptionGiven) + " is for --generate");
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
   options.table = options.table || IsTableFileName(options.dataFile);
   if (options.table) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/ChartStyle.h"
+#include "exercise/ExerciseRequest.h"
 #include "export/Language.h"
 #include "flowshop/Solving.h"
 #include "jobtable/JobTableReading.h"
@@ -36,6 +37,7 @@ struct ReportOptions {
   bool table = false;  // FILE is a job table: given by --table, or its name ends in .tsv, .csv or .tab
   TTableRows rows = TTableRows::Detect;
   TFlowShopMethod method = TFlowShopMethod::Best;
+  std::optional<TExerciseRequest> exercise;  // --generate: an exercise is printed instead of reading FILE
 };
 
 enum class ParseOutcome { Run, Help, Version, Error };

@@ -10,6 +10,8 @@
 
 #include "analysis/Explanation.h"
 #include "analysis/OrderCheck.h"
+#include "exercise/ExerciseFile.h"
+#include "exercise/ExerciseGeneration.h"
 #include "export/ExplanationText.h"
 #include "export/Language.h"
 #include "export/OrderProblemText.h"
@@ -79,6 +81,12 @@ const char* LoadStandardInput(TReadingNotes& notes) {
   return StandardInputIsDataFile() ? LoadSourceStream(stdin, &notes) : FileNotFoundMessage;
 }
 
+// --generate: the exercise's file on standard output.
+int ReportExercise(const TExerciseRequest& request, TStandardOutput& output) {
+  output.Print(ExerciseFileText(request, GenerateExercise(request)));
+  return output.Failed() ? ExitOutputError : 0;
+}
+
 }  // namespace
 
 int RunReport(int argc, const char* const* argv) {
@@ -102,6 +110,7 @@ int RunReport(int argc, const char* const* argv) {
     Complain(error + "\nTry 'lumivor-report --help'.");
     return ExitUsageError;
   }
+  if (options.exercise) return ReportExercise(*options.exercise, output);
 
   const TLanguage language = options.language.value_or(UserLanguage());
   if (options.table) return ReportTable(options, language);

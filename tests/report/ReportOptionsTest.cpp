@@ -283,4 +283,77 @@ TEST(ReportOptions, RefusesBadOrders) {
   }
 }
 
+TEST(ReportOptions, GenerateTakesItsValuesAndNoFile) {
+  ReportOptions defaults;
+  std::string error;
+  ASSERT_EQ(Parse({"--generate", "6x2"}, defaults, error), ParseOutcome::Run) << error;
+  ASSERT_TRUE(defaults.exercise.has_value());
+  EXPECT_EQ(defaults.exercise->Jobs, 6);
+  EXPECT_EQ(defaults.exercise->Machines, 2);
+  EXPECT_EQ(defaults.exercise->Seed, 1u);
+  EXPECT_EQ(defaults.exercise->Shortest, 1);
+  EXPECT_EQ(defaults.exercise->Longest, 20);
+  EXPECT_EQ(defaults.exercise->Optima, TOptimalOrders::Any);
+  EXPECT_EQ(defaults.exercise->Naming, TJobNaming::Numbers);
+
+  ReportOptions given;
+  ASSERT_EQ(Parse({"--names=roman", "--seed", "18446744073709551615", "--range=3-99999", "--optima", "many",
+                   "--generate=500x20"},
+                  given, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(given.exercise->Jobs, 500);
+  EXPECT_EQ(given.exercise->Machines, 20);
+  EXPECT_EQ(given.exercise->Seed, 18446744073709551615u);
+  EXPECT_EQ(given.exercise->Shortest, 3);
+  EXPECT_EQ(given.exercise->Longest, 99999);
+  EXPECT_EQ(given.exercise->Optima, TOptimalOrders::Many);
+  EXPECT_EQ(given.exercise->Naming, TJobNaming::Roman);
+
+  ReportOptions one;
+  ASSERT_EQ(Parse({"--generate=8x3", "--optima=1", "--names=letters", "--range=5-5"}, one, error), ParseOutcome::Error);
+  ASSERT_EQ(Parse({"--generate=8x3", "--optima=1", "--names=letters", "--range=5-13"}, one, error), ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(one.exercise->Optima, TOptimalOrders::One);
+  EXPECT_EQ(one.exercise->Naming, TJobNaming::Letters);
+}
+
+TEST(ReportOptions, RefusesBadExerciseRequests) {
+  const std::vector<std::pair<std::vector<const char*>, const char*>> wrong = {
+      {{"--generate"}, "--generate needs JOBSxMACHINES"},
+      {{"--generate=0x2"}, "bad exercise size: 0x2 (JOBSxMACHINES, 1 to 500 jobs on 2 to 20 machines, such as 6x2)"},
+      {{"--generate=501x2"}, nullptr},
+      {{"--generate=5x1"}, nullptr},
+      {{"--generate=5x21"}, nullptr},
+      {{"--generate=5"}, nullptr},
+      {{"--generate=5x2x3"}, nullptr},
+      {{"--generate=5x2", "--seed=-1"}, "bad seed: -1 (a whole number from 0 to 18446744073709551615)"},
+      {{"--generate=5x2", "--seed=18446744073709551616"}, nullptr},
+      {{"--generate=5x2", "--seed=1e3"}, nullptr},
+      {{"--generate=5x2", "--range=0-9"},
+       "bad range: 0-9 (LO-HI, whole times from 1 to 99999, LO not above HI, such as 1-20)"},
+      {{"--generate=5x2", "--range=9-3"}, nullptr},
+      {{"--generate=5x2", "--range=1-100000"}, nullptr},
+      {{"--generate=5x2", "--range=1..9"}, nullptr},
+      {{"--generate=5x2", "--range=5"}, nullptr},
+      {{"--generate=5x2", "--optima=2"}, "bad optima: 2 (1 or many)"},
+      {{"--generate=5x2", "--names=greek"}, "bad names: greek (letters, roman or numbers)"},
+      {{"--generate=11x2", "--optima=1"}, "--optima=1 makes up to 10 jobs on 2 machines or 8 on 3, not 11x2"},
+      {{"--generate=5x2", "a.txt"}, "--generate makes the data itself; give it without FILE"},
+      {{"--generate=5x2", "--json"}, "--generate prints the exercise alone; give it without --json"},
+      {{"--lang=en", "--generate=5x2"}, "--generate prints the exercise alone; give it without --lang=en"},
+      {{"--seed=3", "a.txt"}, "--seed is for --generate"},
+      {{"--names=letters", "--table", "a.tsv"}, "--names is for --generate"},
+  };
+  for (const auto& [arguments, message] : wrong) {
+    ReportOptions options;
+    std::string error;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments.back();
+    if (message != nullptr) {
+      EXPECT_EQ(error, message);
+    }
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 }  // namespace

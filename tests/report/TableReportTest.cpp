@@ -157,4 +157,45 @@ TEST_F(TableReport, EveryMethodThatAppliesOrdersTheChart) {
   }
 }
 
+TEST_F(TableReport, AGeneratedExerciseIsTheSameForItsSeedAndReadsAsMade) {
+  const TReportRun dataFile = Run({"--generate", "5x2", "--optima=1"});
+  EXPECT_EQ(dataFile.status, 0) << dataFile.errors;
+  EXPECT_EQ(dataFile.output,
+            "; lumivor-report --generate 5x2 --seed=1 --range=1-20 --optima=1\n"
+            "; Machine 1:\n"
+            "10 9 13 19 1\n"
+            "; Machine 2:\n"
+            "13 10 19 20 9\n");
+  EXPECT_EQ(Run({"--generate=5x2", "--optima=1", "--seed=1"}).output, dataFile.output);
+  const TReportRun read = Run({"--json", "-q", "-"}, dataFile.output);
+  EXPECT_EQ(read.status, 0) << read.errors;
+
+  const TReportRun table = Run({"--generate=4x3", "--seed=9", "--names=letters", "--range=10-30"});
+  EXPECT_EQ(table.status, 0) << table.errors;
+  EXPECT_EQ(table.output,
+            "# lumivor-report --generate 4x3 --seed=9 --range=10-30 --names=letters\n"
+            "Job\tM1\tM2\tM3\n"
+            "A\t26\t26\t16\n"
+            "B\t10\t15\t25\n"
+            "C\t16\t20\t11\n"
+            "D\t16\t11\t10\n");
+  const TReportRun solved = Run({"--json", "--table", "-"}, table.output);
+  EXPECT_EQ(solved.status, 0) << solved.errors;
+  EXPECT_NE(solved.output.find("\"machineNames\":[\"M1\",\"M2\",\"M3\"],\"jobs\":[{\"name\":\"A\""), std::string::npos)
+      << solved.output;
+}
+
+TEST_F(TableReport, ABadExerciseRequestIsAUsageError) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--generate=9x3", "--optima=1"},
+                                                    {"--generate=5x2", "--range=1-x"},
+                                                    {"--generate=5x2", "--names=cyrillic"},
+                                                    {"--generate=600x2"}}) {
+    SCOPED_TRACE(arguments.front());
+    const TReportRun run = Run(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find("Try 'lumivor-report --help'."), std::string::npos) << run.errors;
+  }
+}
+
 }  // namespace
