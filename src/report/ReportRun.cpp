@@ -1,6 +1,7 @@
 // lumivor-report: the schedule of a source data file as text, JSON or TSV, and its Gantt chart
 // as drawing calls, a PNG picture or SVG, computed by the same reader, scheduler and chart as
-// the window. Needs no display and shows no message box.
+// the window; or, with --generate, an exercise made up for it. Needs no display and shows no
+// message box.
 
 #include "report/ReportRun.h"
 
