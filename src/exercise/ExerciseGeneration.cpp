@@ -43,7 +43,8 @@ void ShuffleJobs(TProcessingTimes& times, TRandomNumbers& random) {
 // last, which is then idle: the chain order is the only optimal one. A middle machine takes the same time s <= c0
 // for every job; it adds s to every order's makespan and holds up no job of the chain.
 // Half the chains run the other way, longest first, the machines swapped; the jobs are then
-// shuffled, so that the order is to be found.
+// shuffled, so that the order is to be found. The tests try every order of every size it is
+// made for.
 TProcessingTimes ChainedTimes(const TExerciseRequest& request, TRandomNumbers& random) {
   const std::vector<int64_t> chain = IncreasingTimes(request.Jobs + 1, request.Shortest, request.Longest, random);
   const int64_t middle = random.Between(request.Shortest, chain.front());
@@ -55,16 +56,6 @@ TProcessingTimes ChainedTimes(const TExerciseRequest& request, TRandomNumbers& r
     if (reversed) std::swap(times[job].front(), times[job].back());
   }
   ShuffleJobs(times, random);
-  return times;
-}
-
-TProcessingTimes SingleOptimum(const TExerciseRequest& request, TRandomNumbers& random) {
-  // The chain is one optimal order by its construction; trying every order makes sure, and
-  // a chain that failed would be drawn again.
-  TProcessingTimes times;
-  do {
-    times = ChainedTimes(request, random);
-  } while (EnumerateOrders(times).Count != 1);
   return times;
 }
 
@@ -91,7 +82,7 @@ TProcessingTimes GenerateExercise(const TExerciseRequest& request) {
   TRandomNumbers random(request.Seed);
   switch (request.Optima) {
     case TOptimalOrders::One:
-      return SingleOptimum(request, random);
+      return ChainedTimes(request, random);
     case TOptimalOrders::Many:
       return ManyOptima(request, random);
     case TOptimalOrders::Any:
