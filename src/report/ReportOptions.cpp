@@ -184,6 +184,8 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   bool sizeGiven = false;
   bool styleGiven = false;
   const char* tableOptionGiven = nullptr;  // an option only a job table takes
+  const char* checkText = nullptr;
+  const char* claimText = nullptr;
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
@@ -210,6 +212,12 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--order", value)) {
       if (value == nullptr) return Refuse(error, "--order needs part numbers");
       options.orderText = value;
+    } else if (arguments.IsOptionWithValue("--check", value)) {
+      if (value == nullptr) return Refuse(error, "--check needs an answer");
+      checkText = value;
+    } else if (arguments.IsOptionWithValue("--claim", value)) {
+      if (value == nullptr) return Refuse(error, "--claim needs figures, such as makespan=42");
+      claimText = value;
     } else if (arguments.IsOptionWithValue("--table", value)) {
       if (value == nullptr) return Refuse(error, "--table needs the table's file name");
       if (!options.dataFile.empty()) return Refuse(error, std::string("only one FILE may be given, not also ") + value);
@@ -269,6 +277,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     }
   }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
+  if (checkText != nullptr) {
+    if (!options.orderText.empty()) return Refuse(error, "--check and --order both give an order; give one");
+    std::string why = ReadAnswer(checkText, options.answer.emplace());
+    if (why.empty() && claimText != nullptr) why = ReadClaims(claimText, options.answer->Claims);
+    if (!why.empty()) return Refuse(error, std::string("bad answer: ") + why);
+  } else if (claimText != nullptr) {
+    return Refuse(error, "--claim needs the answer's order in --check");
+  }
   options.table = options.table || IsTableFileName(options.dataFile);
   if (options.table) {
     // A table has more machines than the seed's chart has rows.
@@ -279,6 +295,10 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     if (tableOptionGiven != nullptr)
       return Refuse(error,
                     std::string(tableOptionGiven) + " is for a job table (--table FILE, or a .tsv, .csv or .tab file)");
+    if (options.answer && !ReadPartNumbers(options.answer->Order, options.answerParts)) {
+      return Refuse(error, "bad order in --check: " + options.answer->Order +
+                               " (part numbers separated by dashes or commas, such as 2-4-3-5-1)");
+    }
     if (!options.orderText.empty() && !ParseOrder(options.orderText.c_str(), TOrderSeparators::Comma, options.order)) {
       return Refuse(error,
                     "bad order: " + options.orderText + " (part numbers separated by commas, such as 2,4,3,5,1)");
@@ -296,11 +316,11 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   if (printers.size() > 1) {
     return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
   }
-  if (options.trace && (options.explain || !options.orderText.empty())) {
-    return Refuse(error, "--trace prints the drawing calls alone; give it without --explain and --order");
+  if (options.trace && (options.explain || !options.orderText.empty() || options.answer)) {
+    return Refuse(error, "--trace prints the drawing calls alone; give it without --explain, --order and --check");
   }
-  if (options.tsv && options.explain) {
-    return Refuse(error, "--tsv prints the schedule's table alone; give it without --explain");
+  if (options.tsv && (options.explain || options.answer)) {
+    return Refuse(error, "--tsv prints the schedule's table alone; give it without --explain and --check");
   }
   if (options.width == 0 || options.height == 0) {
     if (!options.pngFile.empty()) return Refuse(error, "a PNG needs a size of at least 1x1");
