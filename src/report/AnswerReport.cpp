@@ -13,5 +13,5 @@ std::optional<TAnswerReport> ReportAnswer(const TAnswer& answer, const TProcessi
     return std::nullopt;
   }
   return TAnswerReport{",\"answer\":" + AnswerJson(check, jobJson, names.Decimals), AnswerText(check, names, language),
-                       check.Passes()};
+                       check.Passes(), check.Schedule};
 }

@@ -14,7 +14,8 @@
 struct TAnswerReport {
   std::string Json;  // ",\"answer\":{…}", to add to the run's JSON
   std::string Text;
-  bool Passes;  // the order is not shown short of the best and no claimed figure is wrong
+  bool Passes;             // the order is not shown short of the best and no claimed figure is wrong
+  TFlowSchedule Schedule;  // of the answer's order, which the chart draws
 };
 
 // Judges the answer's claims on `order`, an order of every job of `times`; none, with the

@@ -86,6 +86,8 @@ const char* const ReportUsage =
     "                       written in place; - (or a name of the file standard\n"
     "                       output is) writes the picture to standard output,\n"
     "                       instead of the schedule\n"
+    "                       With --order or --check, the chart is that of the\n"
+    "                       order given.\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"

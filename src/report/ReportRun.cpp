@@ -75,11 +75,22 @@ std::optional<TAnswerReport> ReportSeedAnswer(const ReportOptions& options, cons
   return ReportAnswer(*options.answer, times, order, *best, names, names.Jobs, language);
 }
 
+// The run with the lines of a given order's schedule, for the chart to draw.
+TScheduleRun RunInOrder(TScheduleRun run, const TTwoMachineSchedule& schedule) {
+  run.Lines.assign(std::begin(schedule.lines), std::end(schedule.lines));
+  run.RowCount = static_cast<int32_t>(
+      std::count_if(run.Lines.begin(), run.Lines.end(), [](const TLine& line) { return !line.empty(); }));
+  run.Makespan = std::max<int64_t>(schedule.length, 1);
+  return run;
+}
+
 // Prints the run's schedule, with the explanation, the check of --order and the verdict on
-// --check's answer as asked. Returns ExitUsageError, with nothing printed, when the order of
-// --order or --check is no order of the parts, ExitAnswerWrong when the answer is wrong, else
-// 0. A picture on standard output stands in for the schedule's table.
-int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLanguage language, TStandardOutput& output) {
+// --check's answer as asked, and sets `drawn` to the run of the order given, which the chart
+// then draws. Returns ExitUsageError, with nothing printed, when the order of --order or
+// --check is no order of the parts, ExitAnswerWrong when the answer is wrong, else 0. A
+// picture on standard output stands in for the schedule's table.
+int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLanguage language, TStandardOutput& output,
+                   std::optional<TScheduleRun>& drawn) {
   if (!options.explain && options.order.empty() && !options.answer) {
     if (!options.trace && !PictureGoesToStandardOutput(options)) output.Print(ScheduleOutput(options, run, language));
     return 0;
@@ -99,6 +110,7 @@ int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLangu
       return ExitUsageError;
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);
+    drawn = RunInOrder(run, check.schedule);
     if (options.tsv) {
       output.Print(
           ScheduleTsv(ScheduleRowsOf(run, check.schedule.lines[0], check.schedule.lines[1]), run.Decimals, language));
@@ -114,6 +126,7 @@ int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLangu
     json += answer->Json;
     text += (text.empty() ? "" : "\n") + answer->Text;
     status = answer->Passes ? 0 : ExitAnswerWrong;
+    drawn = RunInOrder(run, SchedulePermutation(explanation.times, answer->Schedule.Order));
   }
   output.Print(options.json ? ScheduleJson(run, language, json) + "\n" : text);
   return status;
@@ -159,6 +172,7 @@ int RunReport(int argc, const char* const* argv) {
   // After a failed read the chart is the empty frame that the window shows before it ends:
   // that of a run without data.
   TScheduleRun run;
+  std::optional<TScheduleRun> drawn;  // of the order given, in place of the program's
   int answerStatus = 0;
   if (failure != nullptr) {
     if (options.json) {
@@ -169,10 +183,10 @@ int RunReport(int argc, const char* const* argv) {
   } else {
     run = BuildScheduleRun(std::move(notes));
     ReleaseMachineLines();
-    answerStatus = ReportSchedule(options, run, language, output);
+    answerStatus = ReportSchedule(options, run, language, output, drawn);
     if (answerStatus == ExitUsageError) return ExitUsageError;
   }
-  const bool chartWritten = ReportChart(options, run, language, failure == nullptr, output);
+  const bool chartWritten = ReportChart(options, drawn ? *drawn : run, language, failure == nullptr, output);
   if (output.Failed() || !chartWritten) return ExitOutputError;
   return failure != nullptr ? ExitDataError : answerStatus;
 }

@@ -58,9 +58,11 @@ std::optional<TAnswerReport> ReportTableAnswer(const TAnswer& answer, const TTab
 }
 
 // Prints the table run as asked, with the explanation, the check of --order and the verdict
-// on --check's answer. Returns ExitUsageError, with nothing printed, when the order of --order
-// or --check is no order of the table's jobs, ExitAnswerWrong when the answer is wrong, else 0.
-int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage language, TStandardOutput& output) {
+// on --check's answer, and sets `drawn` to the run of the order given, which the chart then
+// draws. Returns ExitUsageError, with nothing printed, when the order of --order or --check is
+// no order of the table's jobs, ExitAnswerWrong when the answer is wrong, else 0.
+int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage language, TStandardOutput& output,
+                   std::optional<TScheduleRun>& drawn) {
   const TJobTable& table = run.Table;
   const TFlowShopSolution& solution = run.Solution;
   std::string json;
@@ -76,6 +78,7 @@ int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage
       return ExitUsageError;
     }
     const TFlowSchedule given = ScheduleInOrder(table.Times, reading.Order);
+    drawn = RunOfSchedule(table, given, run.Run.Notes);
     if (options.tsv) {
       output.Print(TableScheduleTsv(table, given, language));
       return 0;
@@ -90,6 +93,7 @@ int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage
     json += answer->Json;
     text += (text.empty() ? "" : "\n") + answer->Text;
     status = answer->Passes ? 0 : ExitAnswerWrong;
+    drawn = RunOfSchedule(table, answer->Schedule, run.Run.Notes);
   }
   if (options.json) {
     output.Print(TableRunJson(run, language, json) + "\n");
@@ -147,8 +151,9 @@ int ReportTable(const ReportOptions& options, TLanguage language) {
     return ExitUsageError;
   }
   const TTableRun run = BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), options.method);
-  const int status = ReportTableRun(options, run, language, output);
+  std::optional<TScheduleRun> drawn;  // of the order given, in place of the chart's
+  const int status = ReportTableRun(options, run, language, output, drawn);
   if (status == ExitUsageError) return ExitUsageError;
-  const bool chartWritten = ReportChart(options, run.Run, language, true, output);
+  const bool chartWritten = ReportChart(options, drawn ? *drawn : run.Run, language, true, output);
   return output.Failed() || !chartWritten ? ExitOutputError : status;
 }

@@ -112,6 +112,32 @@ TEST_F(AnswerReport, ATablesAnswerNamesItsJobs) {
       << optimal.output;
 }
 
+// The chart of --check and --order draws the order given: the program's own where they
+// coincide, another where they do not, in either style, for the data file and a table.
+TEST_F(AnswerReport, TheChartDrawsTheOrderGiven) {
+  const std::string six = File("six.txt", SixParts);
+  const std::string table = File("six.tsv", SixJobs);
+  const std::string svg = folder_.Path() + "/chart.svg";
+  const auto chart = [&](std::vector<std::string> arguments) {
+    arguments.push_back("--svg=" + svg);
+    EXPECT_LE(Run(arguments).status, 4);
+    return FileContents(svg);
+  };
+  for (const char* style : {"--style=seed", "--style=readable"}) {
+    SCOPED_TRACE(style);
+    const std::string program = chart({style, six});
+    EXPECT_EQ(chart({style, "--check=4-1-3-2-5-6", six}), program);
+    const std::string other = chart({style, "--check=1-2-3-4-5-6; makespan 44", six});
+    EXPECT_NE(other, program);
+    EXPECT_EQ(chart({style, "--order=1,2,3,4,5,6", six}), other);
+  }
+  const std::string program = chart({table});
+  EXPECT_EQ(chart({"--check=D-A-C-B-E-F", table}), program);
+  const std::string other = chart({"--check=A-B-C-D-E-F", table});
+  EXPECT_NE(other, program);
+  EXPECT_EQ(chart({"--order=A,B,C,D,E,F", table}), other);
+}
+
 TEST_F(AnswerReport, TheExitStatusTellsAWrongAnswerAfterEveryOtherFault) {
   const std::string six = File("six.txt", SixParts);
   const std::string table = File("six.tsv", SixJobs);
