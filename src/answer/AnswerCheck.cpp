@@ -90,8 +90,7 @@ std::string CheckAnswer(const TProcessingTimes& times, int decimals, const TJobO
     const std::string name = FigureName(claim.Kind);
     const std::vector<int64_t> truth = TrueValues(claim.Kind, check.Schedule);
     if (claim.Values.size() != truth.size()) {
-      return name + " claims " + std::to_string(claim.Values.size()) + " values where there are " +
-             std::to_string(truth.size());
+      return name + " needs " + std::to_string(truth.size()) + " values, not " + std::to_string(claim.Values.size());
     }
     for (std::size_t index = 0; index < truth.size(); ++index) {
       int64_t claimed = 0;

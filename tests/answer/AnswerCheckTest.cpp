@@ -138,8 +138,8 @@ TEST(AnswerCheck, ClaimsThatDoNotFitTheDataAreRefused) {
     const char* error;
   };
   const TCase cases[] = {
-      {{{TFigureKind::Idle, {"1"}}}, 0, "idle claims 1 values where there are 2"},
-      {{{TFigureKind::Waiting, {"0", "3"}}}, 0, "waiting claims 2 values where there are 6"},
+      {{{TFigureKind::Idle, {"1"}}}, 0, "idle needs 2 values, not 1"},
+      {{{TFigureKind::Waiting, {"0", "3"}}}, 0, "waiting needs 6 values, not 2"},
       {{{TFigureKind::Makespan, {"42.5"}}},
        0,
        "the value 42.5 of makespan has more decimals than the data's 0 or is too large"},

@@ -155,7 +155,7 @@ TEST_F(AnswerReport, TheExitStatusTellsAWrongAnswerAfterEveryOtherFault) {
       {{"--check", "4-3-1-2-6-5", six}, 4, ""},
       {{"--check", "4-1-3-2-5", six}, 2, "lumivor-report: --check: part 6 is missing"},
       {{"--check", "D-A-C-B-E", table}, 2, "lumivor-report: --check: D-A-C-B-E: job F is missing"},
-      {{"--check", "4-1-3-2-5-6; idle 1", six}, 2, "lumivor-report: --check: idle claims 1 values where there are 2"},
+      {{"--check", "4-1-3-2-5-6; idle 1", six}, 2, "lumivor-report: --check: idle needs 2 values, not 1"},
       {{"--check", "4-1-3-2-5-6; length 43", six}, 2, "lumivor-report: bad answer: unknown figure: length"},
       {{"--check", "4/1/3/2/5/6", six}, 2, "lumivor-report: bad order in --check: 4/1/3/2/5/6"},
       {{"--claim=makespan=42", six}, 2, "lumivor-report: --claim needs the answer's order in --check"},
