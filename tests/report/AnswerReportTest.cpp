@@ -112,6 +112,22 @@ TEST_F(AnswerReport, ATablesAnswerNamesItsJobs) {
       << optimal.output;
 }
 
+// Part 3 has no machine-2 time and is left out: the scheduled parts 2, 4, 1 take 13 at best,
+// all four 14.
+TEST_F(AnswerReport, WithAPartLeftOutAnOrderOfAllPartsIsJudgedAgainstTheBestOfAll) {
+  const std::string file = File("left-out.txt", "3 0 9 2\n5 0 0 6\n");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"2-4-1", "\"answer\":{\"order\":[2,4,1],\"optimal\":true,\"shortBy\":\"0\","},
+      {"4-1-3-2", "\"answer\":{\"order\":[4,1,3,2],\"optimal\":true,\"shortBy\":\"0\","},
+      {"1-2-3-4", "\"answer\":{\"order\":[1,2,3,4],\"optimal\":false,\"shortBy\":\"6\","},
+  };
+  for (const auto& [order, answer] : cases) {
+    const TAnswerRun run = Run({"-q", "--json", "--check", order, file});
+    EXPECT_NE(run.output.find(answer), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Run({"--check=1-3-4", file}).status, 2);  // neither the scheduled parts nor all
+}
+
 // The chart of --check and --order draws the order given: the program's own where they
 // coincide, another where they do not, in either style, for the data file and a table.
 TEST_F(AnswerReport, TheChartDrawsTheOrderGiven) {
