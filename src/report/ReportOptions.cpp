@@ -69,6 +69,19 @@ const char* const ReportUsage =
     "                       a job table, its jobs' names or numbers, separated by\n"
     "                       commas, or by spaces or dashes where no name holds them\n"
     "                       (D-A-C-B-E)\n"
+    "      --check=ANSWER   judge an answer as a student writes it: an order, then\n"
+    "                       the figures it claims, each after a semicolon, such as\n"
+    "                       \"4-1-3-2-5-6; makespan 42; idle 1 6; waiting 0 3 6 3 4 0\"\n"
+    "                       (idle times per machine in machine order, waiting\n"
+    "                       times per job in the answer's order, parts by their\n"
+    "                       numbers, a table's jobs by their names); prints each\n"
+    "                       figure claimed beside the true one, whether the order\n"
+    "                       is optimal and by how much it falls short, and for two\n"
+    "                       machines the first neighbours that break Johnson's\n"
+    "                       rule and the makespan with the two swapped (with\n"
+    "                       --json, adds \"answer\")\n"
+    "      --claim=FIGURES  the figures of --check's answer apart, as\n"
+    "                       makespan=42,idle=1/6,waiting=0/3/6/3/4/0\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
     "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: rendered at its\n"
     "                       size, it is the PNG pixel for pixel, texts and all\n"
@@ -76,6 +89,8 @@ const char* const ReportUsage =
     "                       written in place; - (or a name of the file standard\n"
     "                       output is) writes the picture to standard output,\n"
     "                       instead of the schedule\n"
+    "                       With --order or --check, the chart is that of the\n"
+    "                       order given.\n"
     "      --size=WxH       the chart's size in pixels, as the window's client area:\n"
     "                       858x457 (the window's designed size) when not given;\n"
     "                       each side at most 10000\n"
@@ -112,9 +127,9 @@ const char* const ReportUsage =
     "      --version        show the version\n"
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
-    "The value of --order, --png, --svg, --size, --scale, --contrast, --style,\n"
-    "--lang, --table, --rows, --method, --generate, --seed, --range, --optima and\n"
-    "--names may also be the next argument.\n"
+    "The value of --order, --check, --claim, --png, --svg, --size, --scale,\n"
+    "--contrast, --style, --lang, --table, --rows, --method, --generate, --seed,\n"
+    "--range, --optima and --names may also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -123,6 +138,7 @@ const char* const ReportUsage =
     "  lumivor-report --scale=2 --svg=chart.svg times.txt\n"
     "  lumivor-report --explain --method=neh homework.tsv\n"
     "  lumivor-report --order=D-A-C-B-E homework.csv\n"
+    "  lumivor-report --check \"4-1-3-2-5-6; makespan 42\" exercise.txt\n"
     "  lumivor-report --generate 7x2 --seed=12 --optima=1 > exercise.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
@@ -137,10 +153,13 @@ const char* const ReportUsage =
     "A job table that cannot be read is told as \"lumivor-report: FILE: line L, column\n"
     "C: WHAT IS WRONG\", column C being the cell's number in its line.\n"
     "Exit status: 0 when the schedule or the exercise was printed, 1 when FILE\n"
-    "holds bad data, 2 when the command line is wrong, --order is no order of the\n"
-    "scheduled parts, --method does not apply to the table's machines or --optima=1\n"
-    "to the exercise's size or range, 3 when PNGFILE, SVGFILE or standard output\n"
-    "cannot be written.\n";
+    "holds bad data, 2 when the command line is wrong, --order or --check is no\n"
+    "order of the scheduled parts, --method does not apply to the table's machines\n"
+    "or --optima=1 to the exercise's size or range, 3 when PNGFILE, SVGFILE or\n"
+    "standard output cannot be written, 4 when the answer of --check is wrong: its\n"
+    "order falls short of the best or a figure it claims is wrong (2, 1 and 3 come\n"
+    "first); an order as good as the best found, where no optimum is proved, is not\n"
+    "wrong.\n";
 
 namespace {
 
@@ -251,6 +270,8 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   TExerciseRequest exercise;
   const char* exerciseOptionGiven = nullptr;  // an option only --generate takes
   const char* reportOptionGiven = nullptr;    // an option --generate does not take
+  const char* checkText = nullptr;
+  const char* claimText = nullptr;
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
@@ -280,6 +301,12 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--order", value)) {
       if (value == nullptr) return Refuse(error, "--order needs part numbers");
       options.orderText = value;
+    } else if (arguments.IsOptionWithValue("--check", value)) {
+      if (value == nullptr) return Refuse(error, "--check needs an answer");
+      checkText = value;
+    } else if (arguments.IsOptionWithValue("--claim", value)) {
+      if (value == nullptr) return Refuse(error, "--claim needs figures, such as makespan=42");
+      claimText = value;
     } else if (arguments.IsOptionWithValue("--table", value)) {
       if (value == nullptr) return Refuse(error, "--table needs the table's file name");
       if (!options.dataFile.empty()) return Refuse(error, std::string("only one FILE may be given, not also ") + value);
@@ -391,6 +418,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   }
   if (exerciseOptionGiven != nullptr) return Refuse(error, std::string(exerciseOptionGiven) + " is for --generate");
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
+  if (checkText != nullptr) {
+    if (!options.orderText.empty()) return Refuse(error, "--check and --order both give an order; give one");
+    std::string why = ReadAnswer(checkText, options.answer.emplace());
+    if (why.empty() && claimText != nullptr) why = ReadClaims(claimText, options.answer->Claims);
+    if (!why.empty()) return Refuse(error, std::string("bad answer: ") + why);
+  } else if (claimText != nullptr) {
+    return Refuse(error, "--claim needs the answer's order in --check");
+  }
   options.table = options.table || IsTableFileName(options.dataFile);
   if (options.table) {
     // A table has more machines than the seed's chart has rows.
@@ -401,6 +436,10 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     if (tableOptionGiven != nullptr)
       return Refuse(error,
                     std::string(tableOptionGiven) + " is for a job table (--table FILE, or a .tsv, .csv or .tab file)");
+    if (options.answer && !ReadPartNumbers(options.answer->Order, options.answerParts)) {
+      return Refuse(error, "bad order in --check: " + options.answer->Order +
+                               " (part numbers separated by dashes or commas, such as 2-4-3-5-1)");
+    }
     if (!options.orderText.empty() && !ParseOrder(options.orderText.c_str(), TOrderSeparators::Comma, options.order)) {
       return Refuse(error,
                     "bad order: " + options.orderText + " (part numbers separated by commas, such as 2,4,3,5,1)");
@@ -418,11 +457,11 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   if (printers.size() > 1) {
     return Refuse(error, std::string(printers[0]) + " and " + printers[1] + " both print to standard output; give one");
   }
-  if (options.trace && (options.explain || !options.orderText.empty())) {
-    return Refuse(error, "--trace prints the drawing calls alone; give it without --explain and --order");
+  if (options.trace && (options.explain || !options.orderText.empty() || options.answer)) {
+    return Refuse(error, "--trace prints the drawing calls alone; give it without --explain, --order and --check");
   }
-  if (options.tsv && options.explain) {
-    return Refuse(error, "--tsv prints the schedule's table alone; give it without --explain");
+  if (options.tsv && (options.explain || options.answer)) {
+    return Refuse(error, "--tsv prints the schedule's table alone; give it without --explain and --check");
   }
   if (options.width == 0 || options.height == 0) {
     if (!options.pngFile.empty()) return Refuse(error, "a PNG needs a size of at least 1x1");

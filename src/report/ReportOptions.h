@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "answer/AnswerReading.h"
 #include "chart/ChartStyle.h"
 #include "exercise/ExerciseRequest.h"
 #include "export/Language.h"
@@ -22,8 +23,10 @@ struct ReportOptions {
   bool quiet = false;  // no notes of the reading on standard error
   bool trace = false;
   bool explain = false;
-  std::vector<int> order;  // the part numbers of --order, as given, for the data file; empty without it
-  std::string orderText;   // --order as written, for a job table, whose jobs it names
+  std::vector<int> order;         // the part numbers of --order, as given, for the data file; empty without it
+  std::string orderText;          // --order as written, for a job table, whose jobs it names
+  std::optional<TAnswer> answer;  // of --check, with the figures of --claim; its order as written
+  std::vector<int> answerParts;   // the part numbers of --check's order, for the data file
   bool tsv = false;
   std::optional<TLanguage> language;  // of the texts for people; the user's when not given
   int width = 858;                    // the image, and so the window's client area, at the designed size

@@ -5,6 +5,8 @@
 
 #include "report/ReportRun.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "input/SourceMessages.h"
 #include "model/ScheduleRun.h"
 #include "model/TableStates.h"
+#include "report/AnswerReport.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOptions.h"
 #include "report/ReportOutput.h"
@@ -40,14 +43,60 @@ std::string ScheduleOutput(const ReportOptions& options, const TScheduleRun& run
   return ScheduleText(run);
 }
 
-// Prints the run's schedule, with the explanation and the check of --order as asked; false,
-// with nothing printed, when --order is no order of the scheduled parts. A picture on
-// standard output stands in for the schedule's table.
-bool ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLanguage language,
-                    TStandardOutput& output) {
-  if (!options.explain && options.order.empty()) {
+// Whether the part numbers are an order of all `parts`, each once.
+bool IsOrderOf(std::vector<int> numbers, std::vector<int> parts) {
+  for (int& number : numbers) --number;
+  std::sort(numbers.begin(), numbers.end());
+  std::sort(parts.begin(), parts.end());
+  return numbers == parts;
+}
+
+// The verdict on --check's answer: an order of the scheduled parts is judged against the best
+// of them, one of all parts with data, where some are left out, against the best of all.
+// None, with the complaint told, when it is neither.
+std::optional<TAnswerReport> ReportSeedAnswer(const ReportOptions& options, const TScheduleRun& run,
+                                              const TExplanation& explanation, TLanguage language) {
+  const std::vector<int>& numbers = options.answerParts;
+  const TOrderProblem problem = FindOrderProblem(explanation, numbers);
+  std::optional<TKnownBest> best;
+  if (problem.fault == TOrderFault::None) {
+    best = TKnownBest{explanation.best->length, true, explanation.lowerBound};
+  } else if (explanation.allParts && IsOrderOf(numbers, explanation.parts)) {
+    best = TKnownBest{explanation.allParts->best.length, true, explanation.allParts->lowerBound};
+  } else {
+    Complain("--check: " + OrderProblemText(explanation, problem, TLanguage::English));
+    return std::nullopt;
+  }
+  TProcessingTimes times;
+  TAnswerNames names{{}, {"1", "2"}, run.Decimals};
+  for (std::size_t part = 0; part < explanation.times.size(); ++part) {
+    times.push_back({explanation.times[part][0], explanation.times[part][1]});
+    names.Jobs.push_back(std::to_string(part + 1));
+  }
+  TJobOrder order;
+  for (const int number : numbers) order.push_back(number - 1);
+  return ReportAnswer(*options.answer, times, order, *best, names, names.Jobs, language);
+}
+
+// The run with the lines of a given order's schedule, for the chart to draw.
+TScheduleRun RunInOrder(TScheduleRun run, const TTwoMachineSchedule& schedule) {
+  run.Lines.assign(std::begin(schedule.lines), std::end(schedule.lines));
+  run.RowCount = static_cast<int32_t>(
+      std::count_if(run.Lines.begin(), run.Lines.end(), [](const TLine& line) { return !line.empty(); }));
+  run.Makespan = std::max<int64_t>(schedule.length, 1);
+  return run;
+}
+
+// Prints the run's schedule, with the explanation, the check of --order and the verdict on
+// --check's answer as asked, and sets `drawn` to the run of the order given, which the chart
+// then draws. Returns ExitUsageError, with nothing printed, when the order of --order or
+// --check is no order of the parts, ExitAnswerWrong when the answer is wrong, else 0. A
+// picture on standard output stands in for the schedule's table.
+int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLanguage language, TStandardOutput& output,
+                   std::optional<TScheduleRun>& drawn) {
+  if (!options.explain && options.order.empty() && !options.answer) {
     if (!options.trace && !PictureGoesToStandardOutput(options)) output.Print(ScheduleOutput(options, run, language));
-    return true;
+    return 0;
   }
   const TExplanation explanation = ExplainRun(run);
   std::string json;
@@ -61,19 +110,29 @@ bool ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLang
     if (problem.fault != TOrderFault::None) {
       // The report's own messages are English, as its options are.
       Complain("--order: " + OrderProblemText(explanation, problem, TLanguage::English));
-      return false;
+      return ExitUsageError;
     }
     const TOrderCheck check = CheckOrder(explanation, options.order);
+    drawn = RunInOrder(run, check.schedule);
     if (options.tsv) {
       output.Print(
           ScheduleTsv(ScheduleRowsOf(run, check.schedule.lines[0], check.schedule.lines[1]), run.Decimals, language));
-      return true;
+      return 0;
     }
     json += ",\"check\":" + OrderCheckJson(run, check);
     text += (text.empty() ? "" : "\n") + OrderCheckText(run, explanation, check, language);
   }
+  int status = 0;
+  if (options.answer) {
+    const std::optional<TAnswerReport> answer = ReportSeedAnswer(options, run, explanation, language);
+    if (!answer) return ExitUsageError;
+    json += answer->Json;
+    text += (text.empty() ? "" : "\n") + answer->Text;
+    status = answer->Passes ? 0 : ExitAnswerWrong;
+    drawn = RunInOrder(run, SchedulePermutation(explanation.times, answer->Schedule.Order));
+  }
   output.Print(options.json ? ScheduleJson(run, language, json) + "\n" : text);
-  return true;
+  return status;
 }
 
 // Standard input is read as a data file is: a folder, a device such as /dev/zero, or no input
@@ -123,6 +182,8 @@ int RunReport(int argc, const char* const* argv) {
   // After a failed read the chart is the empty frame that the window shows before it ends:
   // that of a run without data.
   TScheduleRun run;
+  std::optional<TScheduleRun> drawn;  // of the order given, in place of the program's
+  int answerStatus = 0;
   if (failure != nullptr) {
     if (options.json) {
       output.Print(FailureJson(failure, notes, language) + "\n");
@@ -132,9 +193,10 @@ int RunReport(int argc, const char* const* argv) {
   } else {
     run = BuildScheduleRun(std::move(notes));
     ReleaseMachineLines();
-    if (!ReportSchedule(options, run, language, output)) return ExitUsageError;
+    answerStatus = ReportSchedule(options, run, language, output, drawn);
+    if (answerStatus == ExitUsageError) return ExitUsageError;
   }
-  const bool chartWritten = ReportChart(options, run, language, failure == nullptr, output);
+  const bool chartWritten = ReportChart(options, drawn ? *drawn : run, language, failure == nullptr, output);
   if (output.Failed() || !chartWritten) return ExitOutputError;
-  return failure != nullptr ? ExitDataError : 0;
+  return failure != nullptr ? ExitDataError : answerStatus;
 }

@@ -1,8 +1,10 @@
 #include "report/TableReport.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "export/Json.h"
 #include "export/MethodNames.h"
 #include "export/RunJson.h"
 #include "export/TableErrorTexts.h"
@@ -12,6 +14,7 @@
 #include "input/DataFileOpening.h"
 #include "jobtable/JobTableReading.h"
 #include "jobtable/TableFile.h"
+#include "report/AnswerReport.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOutput.h"
 #include "report/ScheduleText.h"
@@ -37,9 +40,29 @@ std::string JobOrderProblem(const TJobOrderReading& reading) {
   return "";
 }
 
-// Prints the table run as asked, with the explanation and the check of --order; false, with
-// nothing printed, when --order is no order of the table's jobs.
-bool ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage language, TStandardOutput& output) {
+// The verdict on --check's answer, against the optimum where it is proved and else the best
+// found; none, with the complaint told, when the answer is no order of the table's jobs.
+std::optional<TAnswerReport> ReportTableAnswer(const TAnswer& answer, const TTableRun& run, TLanguage language) {
+  const TJobTable& table = run.Table;
+  const TJobOrderReading reading = ReadJobOrder(answer.Order, table.JobNames);
+  if (reading.Fault != TJobOrderFault::None) {
+    Complain("--check: " + answer.Order + ": " + JobOrderProblem(reading));
+    return std::nullopt;
+  }
+  const TFlowShopSolution& solution = run.Solution;
+  const TKnownBest best{solution.Optimum.Makespan, OptimumIsKnown(solution), solution.LowerBound};
+  std::vector<std::string> jobJson;
+  for (const std::string& name : table.JobNames) jobJson.push_back(JsonString(name));
+  return ReportAnswer(answer, table.Times, reading.Order, best, {table.JobNames, table.MachineNames, table.Decimals},
+                      jobJson, language);
+}
+
+// Prints the table run as asked, with the explanation, the check of --order and the verdict
+// on --check's answer, and sets `drawn` to the run of the order given, which the chart then
+// draws. Returns ExitUsageError, with nothing printed, when the order of --order or --check is
+// no order of the table's jobs, ExitAnswerWrong when the answer is wrong, else 0.
+int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage language, TStandardOutput& output,
+                   std::optional<TScheduleRun>& drawn) {
   const TJobTable& table = run.Table;
   const TFlowShopSolution& solution = run.Solution;
   std::string json;
@@ -52,15 +75,25 @@ bool ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguag
     const TJobOrderReading reading = ReadJobOrder(options.orderText, table.JobNames);
     if (reading.Fault != TJobOrderFault::None) {
       Complain("--order: " + options.orderText + ": " + JobOrderProblem(reading));
-      return false;
+      return ExitUsageError;
     }
     const TFlowSchedule given = ScheduleInOrder(table.Times, reading.Order);
+    drawn = RunOfSchedule(table, given, run.Run.Notes);
     if (options.tsv) {
       output.Print(TableScheduleTsv(table, given, language));
-      return true;
+      return 0;
     }
     json += ",\"check\":" + TableOrderCheckJson(run, given);
     text += (text.empty() ? "" : "\n") + TableOrderCheckText(table, solution, given, language);
+  }
+  int status = 0;
+  if (options.answer) {
+    const std::optional<TAnswerReport> answer = ReportTableAnswer(*options.answer, run, language);
+    if (!answer) return ExitUsageError;
+    json += answer->Json;
+    text += (text.empty() ? "" : "\n") + answer->Text;
+    status = answer->Passes ? 0 : ExitAnswerWrong;
+    drawn = RunOfSchedule(table, answer->Schedule, run.Run.Notes);
   }
   if (options.json) {
     output.Print(TableRunJson(run, language, json) + "\n");
@@ -71,7 +104,7 @@ bool ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguag
   } else if (!options.trace && !PictureGoesToStandardOutput(options)) {
     output.Print(TableScheduleText(table, solution.Schedule));
   }
-  return true;
+  return status;
 }
 
 // The bytes of FILE, or of standard input for "-", which must be a data file as for the seed's
@@ -118,7 +151,9 @@ int ReportTable(const ReportOptions& options, TLanguage language) {
     return ExitUsageError;
   }
   const TTableRun run = BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), options.method);
-  if (!ReportTableRun(options, run, language, output)) return ExitUsageError;
-  const bool chartWritten = ReportChart(options, run.Run, language, true, output);
-  return output.Failed() || !chartWritten ? ExitOutputError : 0;
+  std::optional<TScheduleRun> drawn;  // of the order given, in place of the chart's
+  const int status = ReportTableRun(options, run, language, output, drawn);
+  if (status == ExitUsageError) return ExitUsageError;
+  const bool chartWritten = ReportChart(options, drawn ? *drawn : run.Run, language, true, output);
+  return output.Failed() || !chartWritten ? ExitOutputError : status;
 }

@@ -163,6 +163,8 @@ TEST(ReportOptions, RefusesTwoFormsOnStandardOutput) {
       {{"--tsv", "--json", "a.txt"}, "--json and --tsv"},
       {{"--trace", "--tsv", "a.txt"}, "--trace and --tsv"},
       {{"--tsv", "--explain", "a.txt"}, "--tsv prints the schedule's table alone"},
+      {{"--tsv", "--check=1-2", "a.txt"}, "--tsv prints the schedule's table alone"},
+      {{"--check=1-2", "--trace", "t.csv"}, "--trace prints the drawing calls alone"},
   };
   for (const auto& [arguments, named] : cases) {
     ReportOptions options;
@@ -182,6 +184,8 @@ TEST(ReportOptions, RefusesEmptyArgumentsSayingWhatBelongsThere) {
       {{"--order", "", "a.txt"}, "--order needs part numbers"},
       {{"--lang", "", "--tsv", "a.txt"}, "--lang needs ru or en"},
       {{"--svg=", "a.txt"}, "--svg needs a file name"},
+      {{"--check=", "a.txt"}, "--check needs an answer"},
+      {{"--check=1", "--claim", "", "a.txt"}, "--claim needs figures, such as makespan=42"},
   };
   for (const auto& [arguments, message] : cases) {
     ReportOptions options;
@@ -258,6 +262,24 @@ TEST(ReportOptions, ExplainAndOrderTakeTheirValues) {
   ASSERT_EQ(Parse({"--explain", "--json", "a.txt"}, options, error), ParseOutcome::Run);
   EXPECT_TRUE(options.explain);
   EXPECT_TRUE(options.order.empty());
+}
+
+// The answer's order stays as written for a table, whose jobs it names, and becomes part
+// numbers for the data file; --claim adds its figures to the answer's own.
+TEST(ReportOptions, CheckTakesAnAnswerAndClaimItsFigures) {
+  ReportOptions options;
+  std::string error;
+  ASSERT_EQ(Parse({"--claim", "idle=1/6", "--check", "4-1-3; makespan 42", "a.txt"}, options, error), ParseOutcome::Run)
+      << error;
+  ASSERT_TRUE(options.answer);
+  EXPECT_EQ(options.answer->Order, "4-1-3");
+  EXPECT_EQ(options.answerParts, (std::vector<int>{4, 1, 3}));
+  ASSERT_EQ(options.answer->Claims.size(), 2u);
+  EXPECT_EQ(options.answer->Claims[1].Kind, TFigureKind::Idle);
+
+  ASSERT_EQ(Parse({"--check=D-A-C", "t.tsv"}, options = {}, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(options.answer->Order, "D-A-C");
+  EXPECT_TRUE(options.answerParts.empty());
 }
 
 TEST(ReportOptions, RefusesBadOrders) {
