@@ -128,6 +128,28 @@ TEST_F(ExplanationDocument, GivesTheTimesInAndOutWithTheIdleAndWaitingTimes) {
   }
 }
 
+// Nine parts: every one of the 9! orders is tried, a count grouped as each language writes
+// it; the times beside it are not.
+TEST_F(ExplanationDocument, GroupsTheCountOfOrdersTriedByThousands) {
+  Load({{5, 2}, {3, 6}, {4, 4}, {3, 7}, {9, 3}, {6, 8}, {2, 1}, {7, 5}, {1, 9}});
+  const auto [run, explanation] = ExplainTables();
+  EXPECT_NE(ExplanationText(run, explanation, TLanguage::English)
+                .find("Orders tried: 362,880; the best makespan 46 is reached by 17,053 of them\n"),
+            std::string::npos);
+  EXPECT_NE(ExplanationText(run, explanation, TLanguage::Russian)
+                .find("Перебрано порядков: 362\u00A0880; лучшее общее время 46 дают 17\u00A0053 из них\n"),
+            std::string::npos);
+}
+
+// Times are never grouped, however long.
+TEST_F(ExplanationDocument, LeavesLongTimesUngrouped) {
+  Load({{1500, 2000}, {3000, 1200}});
+  const auto [run, explanation] = ExplainTables();
+  const std::string text = ExplanationText(run, explanation, TLanguage::English);
+  EXPECT_NE(text.find("\nMakespan: 5700\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 5700 − ΣA = 5700 − 4500 = 1200 "), std::string::npos) << text;
+}
+
 TEST(GroupedCount, GroupsByThousandsAsTheLanguageWrites) {
   EXPECT_EQ(GroupedCount(362880, TLanguage::Russian), "362\u00A0880");
   EXPECT_EQ(GroupedCount(362880, TLanguage::English), "362,880");
