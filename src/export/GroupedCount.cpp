@@ -1,7 +1,7 @@
 #include "export/GroupedCount.h"
 
 std::string GroupedCount(long count, TLanguage language) {
-  const std::string separator = language == TLanguage::Russian ? "\u00A0" : ",";
+  const std::string separator = language == TLanguage::Russian ? u8"\u00A0" : ",";
   const std::string digits = std::to_string(count);
   std::string grouped;
   for (std::size_t index = 0; index < digits.size(); ++index) {

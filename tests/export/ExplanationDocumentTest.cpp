@@ -137,7 +137,7 @@ TEST_F(ExplanationDocument, GroupsTheCountOfOrdersTriedByThousands) {
                 .find("Orders tried: 362,880; the best makespan 46 is reached by 17,053 of them\n"),
             std::string::npos);
   EXPECT_NE(ExplanationText(run, explanation, TLanguage::Russian)
-                .find("Перебрано порядков: 362\u00A0880; лучшее общее время 46 дают 17\u00A0053 из них\n"),
+                .find(u8"Перебрано порядков: 362\u00A0880; лучшее общее время 46 дают 17\u00A0053 из них\n"),
             std::string::npos);
 }
 
@@ -151,7 +151,7 @@ TEST_F(ExplanationDocument, LeavesLongTimesUngrouped) {
 }
 
 TEST(GroupedCount, GroupsByThousandsAsTheLanguageWrites) {
-  EXPECT_EQ(GroupedCount(362880, TLanguage::Russian), "362\u00A0880");
+  EXPECT_EQ(GroupedCount(362880, TLanguage::Russian), u8"362\u00A0880");
   EXPECT_EQ(GroupedCount(362880, TLanguage::English), "362,880");
   EXPECT_EQ(GroupedCount(1000000, TLanguage::English), "1,000,000");
   EXPECT_EQ(GroupedCount(999, TLanguage::Russian), "999");
