@@ -2,7 +2,8 @@
 // How good the run's schedule is: each machine's order, idle and waiting times, the lower
 // bound and every order tried, for the scheduled parts and, where the schedule leaves parts
 // out, for all parts with data. Computes from the run alone; reads no file and prints
-// nothing. The steps that found the schedule are the run's. Parts are job indices.
+// nothing. The steps that found the schedule are the run's; beside them stand the steps of
+// Johnson's rule by hand, which end in the same order. Parts are job indices.
 
 #include <cstdint>
 #include <optional>
