@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "flowshop/JohnsonBreak.h"
+
 int64_t LowerBound(const TJobTimes& times, const std::vector<int>& parts) {
   if (parts.empty()) return 0;
   int64_t sum[2] = {0, 0};
@@ -24,8 +26,9 @@ TBestOrders TryEveryOrder(const TJobTimes& times, std::vector<int> parts) {
     ++best.tried;
     const int64_t length = PermutationLength(times, parts);
     if (length > best.length) continue;
-    if (length < best.length) best = TBestOrders{length, best.tried, 0, {}};
+    if (length < best.length) best = TBestOrders{length, best.tried, 0, 0, {}};
     ++best.count;
+    if (!FirstJohnsonBreak(times, parts)) ++best.consistent;
     if (static_cast<int>(best.first.size()) < ListedBestOrders) best.first.push_back(parts);
   } while (std::next_permutation(parts.begin(), parts.end()));
   return best;

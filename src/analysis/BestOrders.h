@@ -18,6 +18,7 @@ struct TBestOrders {
   int64_t length = 0;
   long tried = 0;
   long count = 0;                       // orders that reach it
+  long consistent = 0;                  // of those, the Johnson-consistent: no neighbours Johnson's rule would swap
   std::vector<std::vector<int>> first;  // the first ListedBestOrders of them, as sequences of parts
 };
 

@@ -1,6 +1,24 @@
 #include "analysis/Explanation.h"
 
+#include <algorithm>
+
 #include "model/ScheduleRun.h"
+
+namespace {
+
+// Johnson's rule on the times of `parts`, ties to the lower part number as the simulation
+// breaks them, its steps and order naming the parts themselves.
+TJohnsonResult JohnsonOfParts(const TJobTimes& times, std::vector<int> parts) {
+  std::sort(parts.begin(), parts.end());
+  TTwoMachineTimes scheduled;
+  for (const int part : parts) scheduled.push_back(times[part]);
+  TJohnsonResult johnson = JohnsonOrder(scheduled);
+  for (int& job : johnson.Order) job = parts[job];
+  for (TJohnsonStep& step : johnson.Steps) step.Job = parts[step.Job];
+  return johnson;
+}
+
+}  // namespace
 
 TExplanation ExplainRun(const TScheduleRun& run) {
   TExplanation explanation;
@@ -9,6 +27,7 @@ TExplanation ExplainRun(const TScheduleRun& run) {
   explanation.leftOut = LeftOutJobs(run);
   explanation.program = DescribeLines(run.Lines[0], run.Lines[1]);
   for (const TTimedOperation& operation : explanation.program.lines[0]) explanation.order.push_back(operation.part);
+  explanation.johnson = JohnsonOfParts(explanation.times, explanation.order);
   explanation.lowerBound = LowerBound(explanation.times, explanation.order);
   if (!explanation.order.empty()) {
     explanation.best = TryEveryOrder(explanation.times, explanation.order);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "export/GroupedCount.h"
 #include "export/Texts.h"
 #include "model/TimeText.h"
 
@@ -37,16 +38,6 @@ TSection LeftOutSection(const TExplanation& explanation, const TWriter& text) {
   }
   section.push_back(Sentence(TextWith<TTextId::ScheduledPartsOnly>(text.language, text.PartList(explanation.order))));
   return section;
-}
-
-TSection PartsSection(const TExplanation& explanation, const TWriter& text) {
-  TRows rows{{text(TTextId::ColumnPart), text(TTextId::ColumnMachine1), text(TTextId::ColumnMachine2),
-              text(TTextId::ColumnGroup)}};
-  for (const int part : explanation.parts) {
-    const TRunJob& job = text.run.Jobs[part];
-    rows.push_back({job.Label, text.Time(job.Times[0]), text.Time(job.Times[1]), Count(job.Group)});
-  }
-  return {Heading(text(TTextId::PartsHeading)), Table(std::move(rows), 1)};
 }
 
 std::string ActionText(const TMachineAction& action, const TWriter& text) {
@@ -111,17 +102,6 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
   return first;
 }
 
-TSection OrderSection(const TExplanation& explanation, const TWriter& text) {
-  TRows rows{Joined({text(TTextId::ColumnOrder)}, OrderHeader(text))};
-  for (std::size_t index = 0; index < explanation.program.lines[1].size(); ++index) {
-    rows.push_back(Joined({Count(static_cast<long>(index) + 1)}, OrderCells(explanation.program, index, text)));
-  }
-  const std::string makespan = text.Time(explanation.program.length);
-  return {Heading(text(TTextId::OrderHeading)), Table(std::move(rows), 1),
-          Sentence(explanation.leftOut.empty() ? TextWith<TTextId::Makespan>(text.language, makespan)
-                                               : TextWith<TTextId::ScheduledMakespan>(text.language, makespan))};
-}
-
 std::string PeriodsText(const TIdleTime& idle, const TWriter& text) {
   std::string periods;
   for (const TPeriod& period : idle.periods) {
@@ -130,17 +110,97 @@ std::string PeriodsText(const TIdleTime& idle, const TWriter& text) {
   return periods.empty() ? text(TTextId::None) : periods;
 }
 
-TSection IdleSection(const TExplanation& explanation, const TWriter& text) {
-  TRows rows{{text(TTextId::ColumnMachine), text(TTextId::ColumnPeriods), text(TTextId::ColumnTotal)}};
-  for (int machine = 0; machine < 2; ++machine) {
-    const TIdleTime& idle = explanation.program.idle[machine];
-    rows.push_back({Count(machine + 1), PeriodsText(idle, text), text.Time(idle.total)});
-  }
-  return {Heading(text(TTextId::IdleHeading)), Table(std::move(rows), 1)};
+TSection RuleSection(const TWriter& text) {
+  return {Heading(text(TTextId::HeadingJohnson)), Sentence(text(TTextId::RuleFirst)), Sentence(text(TTextId::RuleLast)),
+          Sentence(text(TTextId::RuleTies)), Sentence(text(TTextId::RuleNames))};
 }
 
-// The first of the best orders, one a row.
+// The labels of the places of the order, "_" for one still open: "2 4 _ _ 1".
+std::string PlacesText(const std::vector<std::string>& places) {
+  std::string text;
+  for (const std::string& place : places) text += (text.empty() ? "" : " ") + place;
+  return text;
+}
+
+// The classic hand steps, a row each: the least remaining time with its part and machine,
+// where the part goes and why, and the sequence so far.
+TSection JohnsonStepsSection(const TJohnsonResult& johnson, const TWriter& text) {
+  TRows rows{{text(TTextId::ColumnStep), text(TTextId::ColumnLeastTime), text(TTextId::ColumnPart),
+              text(TTextId::ColumnMachine), text(TTextId::ColumnPlaced), text(TTextId::ColumnSequence)}};
+  std::vector<std::string> places(johnson.Order.size(), "_");
+  for (std::size_t index = 0; index < johnson.Steps.size(); ++index) {
+    const TJohnsonStep& step = johnson.Steps[index];
+    places[step.Position] = text.Part(step.Job);
+    rows.push_back({Count(static_cast<long>(index) + 1), text.Time(step.Time), text.Part(step.Job),
+                    Count(step.Machine + 1), text(step.PlacedFirst ? TTextId::PlacedFirstWhy : TTextId::PlacedLastWhy),
+                    PlacesText(places)});
+  }
+  return {Heading(text(TTextId::JohnsonStepsHeading)), Table(std::move(rows), 1),
+          Sentence(TextWith<TTextId::LaunchSequence>(text.language, text.PartList(johnson.Order)))};
+}
+
+// The busy share of the makespan in whole per cent, rounded half up.
+std::string UtilisationText(int64_t busy, int64_t length) {
+  return length == 0 ? "—" : std::to_string((busy * 200 + length) / (2 * length));
+}
+
+// Per part in machine 2's order its time in and out on each machine, machine 2's idle time
+// before it and its waiting; then the makespan and each machine's idle time and utilisation.
+TSection TimesInOutSection(const TExplanation& explanation, const TWriter& text) {
+  const TTwoMachineSchedule& schedule = explanation.program;
+  TRows rows{{"", text(TTextId::ColumnMachine1), "", "", text(TTextId::ColumnMachine2), "", ""},
+             {text(TTextId::ColumnPart), text(TTextId::ColumnTimeIn), text(TTextId::ColumnTimeOut),
+              text(TTextId::ColumnIdleBefore), text(TTextId::ColumnTimeIn), text(TTextId::ColumnTimeOut),
+              text(TTextId::ColumnWaitingTime)}};
+  int64_t machine2Free = 0;
+  for (std::size_t index = 0; index < schedule.lines[1].size(); ++index) {
+    const TTimedOperation& second = schedule.lines[1][index];
+    const TTimedOperation& first = OperationOf(schedule.lines[0], second.part);
+    rows.push_back({text.Part(second.part), text.Time(first.start), text.Time(first.finish),
+                    text.Time(second.start - machine2Free), text.Time(second.start), text.Time(second.finish),
+                    text.Time(schedule.waiting[index].time)});
+    machine2Free = second.finish;
+  }
+  const int64_t length = schedule.length;
+  const std::string makespan = text.Time(length);
+  TSection section{
+      Heading(text(TTextId::TimesInOutHeading)), Table(std::move(rows), 2),
+      Sentence(explanation.leftOut.empty() ? TextWith<TTextId::Makespan>(text.language, makespan)
+                                           : TextWith<TTextId::ScheduledMakespan>(text.language, makespan))};
+  TRows totals{{text(TTextId::ColumnMachine), text(TTextId::ColumnIdlePeriods), text(TTextId::ColumnIdleTime),
+                text(TTextId::ColumnUtilisation)}};
+  for (int machine = 0; machine < 2; ++machine) {
+    int64_t busy = 0;
+    for (const TTimedOperation& operation : schedule.lines[machine]) busy += operation.finish - operation.start;
+    // Machine 1 as textbooks count it, the makespan less its work: a formula, the same in every language.
+    const std::string idle =
+        machine == 0 ? makespan + " − ΣA = " + makespan + " − " + text.Time(busy) + " = " + text.Time(length - busy)
+                     : text.Time(schedule.idle[machine].total);
+    totals.push_back(
+        {Count(machine + 1), PeriodsText(schedule.idle[machine], text), idle, UtilisationText(busy, length)});
+  }
+  section.push_back(Table(std::move(totals), 1));
+  return section;
+}
+
+// What the simulation's steps speak of, then the parts with their groups and the steps.
+TSection ProgramRunSection(const TExplanation& explanation, const TWriter& text) {
+  TSection section{Heading(text(TTextId::ProgramRunHeading)), Sentence(text(TTextId::PassMeaning)),
+                   Sentence(text(TTextId::StageMeaning))};
+  TRows rows{{text(TTextId::ColumnPart), text(TTextId::ColumnMachine1), text(TTextId::ColumnMachine2),
+              text(TTextId::ColumnGroup)}};
+  for (const int part : explanation.parts) {
+    const TRunJob& job = text.run.Jobs[part];
+    rows.push_back({job.Label, text.Time(job.Times[0]), text.Time(job.Times[1]), Count(job.Group)});
+  }
+  section.push_back(Table(std::move(rows), 1));
+  return section;
+}
+
+// How many of the best orders are Johnson-consistent, and the first of them, one a row.
 void AddFirstBestOrders(TSection& section, const TBestOrders& best, const TWriter& text) {
+  section.push_back(Sentence(
+      TextWith<TTextId::JohnsonConsistentOrders>(text.language, GroupedCount(best.consistent, text.language))));
   section.push_back(Sentence(text(TTextId::FirstBestOrders)));
   TRows orders;
   for (const std::vector<int>& order : best.first) orders.push_back({text.PartList(order)});
@@ -148,9 +208,9 @@ void AddFirstBestOrders(TSection& section, const TBestOrders& best, const TWrite
 }
 
 std::string OrdersTried(const TBestOrders& best, bool ofScheduledParts, const TWriter& text) {
-  const std::string tried = Count(best.tried);
+  const std::string tried = GroupedCount(best.tried, text.language);
   const std::string length = text.Time(best.length);
-  const std::string count = Count(best.count);
+  const std::string count = GroupedCount(best.count, text.language);
   return ofScheduledParts ? TextWith<TTextId::ScheduledOrdersTried>(text.language, tried, length, count)
                           : TextWith<TTextId::OrdersTried>(text.language, tried, length, count);
 }
@@ -170,7 +230,8 @@ std::string ProgramVerdict(const TExplanation& explanation, bool ofScheduledPart
 TSection BestSection(const TExplanation& explanation, const TWriter& text) {
   const bool ofScheduledParts = explanation.allParts.has_value();
   const std::string bound = text.Time(explanation.lowerBound);
-  TSection section{Sentence(ofScheduledParts ? TextWith<TTextId::ScheduledLowerBound>(text.language, bound)
+  TSection section{Heading(text(TTextId::OptimalOrdersHeading)),
+                   Sentence(ofScheduledParts ? TextWith<TTextId::ScheduledLowerBound>(text.language, bound)
                                              : TextWith<TTextId::LowerBound>(text.language, bound))};
   if (!explanation.best) {
     section.push_back(Sentence(text(TTextId::NothingScheduled)));
@@ -187,9 +248,9 @@ TSection BestSection(const TExplanation& explanation, const TWriter& text) {
 }
 
 TSection AllPartsSection(const TAllPartsFigures& all, const TWriter& text) {
-  const std::string tried = Count(all.best.tried);
+  const std::string tried = GroupedCount(all.best.tried, text.language);
   const std::string length = text.Time(all.best.length);
-  const std::string count = Count(all.best.count);
+  const std::string count = GroupedCount(all.best.count, text.language);
   TSection section{Heading(text(TTextId::AllPartsHeading)),
                    Sentence(TextWith<TTextId::AllPartsLowerBound>(text.language, text.Time(all.lowerBound))),
                    Sentence(TextWith<TTextId::AllPartsOrdersTried>(text.language, tried, length, count))};
@@ -204,12 +265,15 @@ TDocument ExplanationDocument(const TScheduleRun& run, const TExplanation& expla
   TDocument document;
   if (!run.Notes.Empty()) document.push_back(NotesSection(run.Notes, language));
   if (!explanation.leftOut.empty()) document.push_back(LeftOutSection(explanation, text));
-  document.push_back(PartsSection(explanation, text));
-  document.push_back(StepsSection(run.Steps, text));
-  document.push_back(OrderSection(explanation, text));
-  document.push_back(IdleSection(explanation, text));
+  document.push_back(RuleSection(text));
+  if (!explanation.order.empty()) {
+    document.push_back(JohnsonStepsSection(explanation.johnson, text));
+    document.push_back(TimesInOutSection(explanation, text));
+  }
   document.push_back(BestSection(explanation, text));
   if (explanation.allParts) document.push_back(AllPartsSection(*explanation.allParts, text));
+  document.push_back(ProgramRunSection(explanation, text));
+  document.push_back(StepsSection(run.Steps, text));
   return document;
 }
 

@@ -8,9 +8,11 @@
 #include "export/Language.h"
 #include "model/ScheduleRun.h"
 
-// The reading's notes and the parts left out, where there are any; then the parts, the
-// simulation's steps, the order with its times, the idle time of each machine, the lower
-// bound and the best of every order, and where parts are left out the same of all parts.
+// The reading's notes and the parts left out, where there are any; then Johnson's rule in
+// words, its hand steps on the scheduled parts, each part's time in and out with the idle
+// and waiting times, the lower bound and the best of every order (where parts are left out
+// the same of all parts), and last how the program ran it: the parts' groups and the
+// simulation's steps.
 TDocument ExplanationDocument(const TScheduleRun& run, const TExplanation& explanation, TLanguage language);
 
 // The given order's schedule and figures beside the program's, and whether it is optimal.

@@ -41,6 +41,20 @@ void ExpectStepsToStartTheLines(const TScheduleRun& run, const TExplanation& exp
   }
 }
 
+// The hand steps of Johnson's rule, the table the explanation opens with, place each scheduled
+// part once and end in the very order the simulation gave.
+void ExpectHandStepsToGiveTheProgramsOrder(const TExplanation& explanation) {
+  EXPECT_EQ(explanation.johnson.Order, explanation.order);
+  std::vector<int> placed(explanation.order.size(), -1);
+  for (const TJohnsonStep& step : explanation.johnson.Steps) {
+    ASSERT_GE(step.Position, 0);
+    ASSERT_LT(step.Position, static_cast<int>(placed.size()));
+    EXPECT_EQ(placed[step.Position], -1) << "place " << step.Position << " filled twice";
+    placed[step.Position] = step.Job;
+  }
+  EXPECT_EQ(placed, explanation.order);
+}
+
 }  // namespace
 
 void ExpectExplanationProperties(const TScheduleRun& run, const TExplanation& explanation) {
@@ -60,6 +74,7 @@ void ExpectExplanationProperties(const TScheduleRun& run, const TExplanation& ex
     }
   }
   EXPECT_EQ(explanation.order, PartsOnLine(0));
+  ExpectHandStepsToGiveTheProgramsOrder(explanation);
   ExpectStepsToStartTheLines(run, explanation);
   for (const TWaiting& part : program.waiting) EXPECT_GE(part.time, 0);
 
@@ -86,6 +101,10 @@ void ExpectExplanationProperties(const TScheduleRun& run, const TExplanation& ex
   }
   EXPECT_LE(explanation.lowerBound, explanation.best->length);
   EXPECT_LE(explanation.best->length, program.length);
+  EXPECT_LE(explanation.best->consistent, explanation.best->count);
+  if (explanation.programOrderIsBest) {
+    EXPECT_GE(explanation.best->consistent, 1);
+  }
   EXPECT_EQ(explanation.programOrderIsBest, explanation.best->length == program.length);
 
   std::vector<int> numbers;

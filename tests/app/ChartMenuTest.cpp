@@ -275,7 +275,7 @@ TEST_F(ChartMenu, ExplainShowsTheExplanationFollowsTheDataAndStaysClosedOnceClos
   backend_.QueueFileChange(Form1);
   RunThenClose();
   EXPECT_EQ(backend_.textWindow.title, "Алгоритм 1");
-  EXPECT_EQ(first.rfind("Parts\n", 0), 0u) << first;
+  EXPECT_EQ(first.rfind("Johnson's rule\n", 0), 0u) << first;
   EXPECT_NE(first.find("Makespan: 26\n"), std::string::npos) << first;
   EXPECT_NE(second.find("Makespan: 14\n"), std::string::npos) << second;
   EXPECT_FALSE(backend_.textWindow.shown);
@@ -293,7 +293,7 @@ TEST_F(ChartMenu, TheExplanationOpensWithTheReadingsNotes) {
   RunThenClose();
   EXPECT_TRUE(backend_.shown.empty());
   EXPECT_EQ(text.rfind("Notes on the reading\nline 1, column 1: \"1.5\" is read as 1: ", 0), 0u) << text;
-  EXPECT_NE(text.find("\n\nParts\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nJohnson's rule\n"), std::string::npos) << text;
 }
 
 TEST_F(ChartMenu, OpenShowsTheChosenFileAndFollowsItAndACancelChangesNothing) {

@@ -72,14 +72,18 @@ expect_run(3 "cannot write /nonexistent/chart.png" --png /nonexistent/chart.png 
 
 # The explanation and the check of an order, on the sample: in English when asked, and in
 # the locale's language otherwise.
-expect_run_in_locale(ru_RU.UTF-8 0 "^Детали\n.*\nШаги моделирования" --explain ${DATA})
-expect_run_in_locale(C 0 "^Parts\n.*\nThe simulation's steps" --explain ${DATA})
+# Both open with Johnson's rule in words and its hand steps, which end in the program's order;
+# the simulation's eleven steps come later, under how the program ran it.
+expect_run_in_locale(ru_RU.UTF-8 0 "^Правило Джонсона\nДетали, время которых на станке 1 не больше, чем на станке 2, идут первыми, по возрастанию времени на станке 1\\.\nОстальные [^\n]*\nПри равных временах [^\n]*\nA — время детали на станке 1, B — [^\n]*\n\nШаги правила Джонсона[^\n]*\n[^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  5 [^\n]*  2 4 3 5 1\nПоследовательность запуска: 2, 4, 3, 5, 1\\.\n\n.*\nКак это рассчитала программа\nПроход — [^\n]*\nСтадия — [^\n]*\n.*\n  11   26 [^\n]*цикл завершается\n$"
+                     --explain ${DATA})
+expect_run_in_locale(C 0 "^Johnson's rule\nJobs whose time on machine 1 is not longer than on machine 2 go first, by increasing time on machine 1\\.\nThe others go last, by decreasing time on machine 2\\.\nEqual times: the job with the lower number first\\.\nA is [^\n]*\n\nJohnson's rule step by step[^\n]*\n[^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  [1-4] [^\n]*\n  5 [^\n]*  2 4 3 5 1\nThe sequence: 2, 4, 3, 5, 1\\.\n\n.*\nHow the program ran it\nA pass is [^\n]*\nA stage is [^\n]*\n.*\n  11    26 [^\n]*the loop ends\n$"
+                     --explain ${DATA})
 expect_run_in_locale(ru_RU.UTF-8 0 "^Порядок 1, 2, 3, 4, 5 рядом с порядком программы" --order=1,2,3,4,5 ${DATA})
-expect_run(0 "\n  11    26    nothing waiting +nothing waiting +26 +none; the loop ends\n.*\n  1        24–26       2\n  2        0–3, 23–24  4\n.*Lower bound [^\n]*: 26\n.*reached by 8 of them\n.*  2, 4, 3, 5, 1\n.*The program's order is optimal\\.\n$"
+expect_run(0 "\n  1        24–26         26 − ΣA = 26 − 24 = 2  92\n  2        0–3, 23–24    4                      85\n.*Lower bound [^\n]*: 26\n.*reached by 8 of them\nOf them Johnson-consistent [^\n]*: 2\n.*  2, 4, 3, 5, 1\n.*The program's order is optimal\\.\n.*\n  11    26    nothing waiting +nothing waiting +26 +none; the loop ends\n$"
            --lang=en --explain ${DATA})
 expect_run(0 "^The order 1, 2, 3, 4, 5 beside the program's 2, 4, 3, 5, 1\n.*makespan +28 +26\n.*not optimal: 28 against the best 26\\.\n$"
            --lang=en --order 1,2,3,4,5 ${DATA})
-expect_run(0 "\\.\n\nThe order 2, 4, 3, 5, 1 beside [^\n]*\n.*The given order is optimal" --lang en --explain --order=2,4,3,5,1
+expect_run(0 "the loop ends\n\nThe order 2, 4, 3, 5, 1 beside [^\n]*\n.*The given order is optimal" --lang en --explain --order=2,4,3,5,1
            ${DATA})
 set(steps_begin "\"steps\":\\[{\"time\":0,\"machines\":\\[{\"machine\":1,\"action\":\"start\",\"part\":2,\"start\":0,\"finish\":3,\"pass\":1},{\"machine\":2,\"action\":\"idle\"}\\],\"timeAfter\":3,\"released\":\\[{\"machine\":1,\"part\":2}\\]}")
 set(figures "\"order\":\\[2,4,3,5,1\\],\"leftOut\":\\[\\],\"idle\":\\[{\"machine\":1,\"periods\":\\[\\[24,26\\]\\],\"total\":2},{\"machine\":2,\"periods\":\\[\\[0,3\\],\\[23,24\\]\\],\"total\":4}\\],\"waiting\":\\[{\"part\":2,\"time\":0},[^]]*\\],\"lowerBound\":26,\"best\":{\"makespan\":26,\"orders\":8,\"first\":\\[\\[2,3,4,5,1\\],[^}]*\\],\"programOrderIsBest\":true}}")

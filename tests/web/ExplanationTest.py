@@ -36,7 +36,7 @@ class Explanation(PageSession.PageTest):
         headers = [cell.text for cell in explanation.find_elements(By.CSS_SELECTOR, 'thead th')]
         self.assertIn('станок 1', headers)
         self.assertIn('Порядок программы оптимален.', explanation.text)
-        self.assertEqual(len(explanation.find_elements(By.CSS_SELECTOR, 'table')), 5)
+        self.assertEqual(len(explanation.find_elements(By.CSS_SELECTOR, 'table')), 6)
         self.Element('lang').click()
         self.WaitFor(lambda: "The program's order is optimal." in explanation.text)
         self.assertIn('Lower bound max(ΣA + min B, ΣB + min A): 26', explanation.text)

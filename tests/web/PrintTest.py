@@ -59,7 +59,8 @@ class Printing(PageSession.PageTest):
         """The rows of the data's table as the page should print them: the parts' labels, and
         each machine's times, as the report's explanation gives them in its table of parts."""
         lines = self.Report(data, '--explain', '--lang=ru').stdout.decode().splitlines()
-        parts = [line.split() for line in lines[2:lines.index('')]]
+        header = next(index for index, line in enumerate(lines) if line.split()[:3] == ['деталь', 'станок', '1'])
+        parts = [line.split() for line in lines[header + 1:lines.index('', header)]]
         return [' '.join(['деталь', *[part[0] for part in parts]]),
                 ' '.join(['станок 1', *[part[1] for part in parts]]),
                 ' '.join(['станок 2', *[part[2] for part in parts]])]
