@@ -1,48 +1,29 @@
 // lumivor-report --check on the data file and on a job table: the verdict on each claimed
 // figure, the order's optimality and Johnson's rule, its JSON, and the exit statuses.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "ReportProcess.h"
 
 namespace {
-
-struct TAnswerRun {
-  int status;
-  std::string output;
-  std::string errors;
-};
 
 // Six parts whose published answer 4-1-3-2-5-6 claims the makespan 42 where it is 43; the
 // order is Johnson's and optimal, machine 1 idles 1 and machine 2 6.
 constexpr const char* SixParts = "3 12 5 2 9 11\n8 10 9 6 3 1\n";
 constexpr const char* SixJobs = "Job\tM1\tM2\nA\t3\t8\nB\t12\t10\nC\t5\t9\nD\t2\t6\nE\t9\t3\nF\t11\t1\n";
 
-class AnswerReport : public testing::Test {
+// Every run is in English unless told otherwise.
+class AnswerReport : public ReportProcess {
  protected:
-  // Runs lumivor-report with the arguments, each quoted for the shell, in English.
-  TAnswerRun Run(std::vector<std::string> arguments) {
-    std::string command = LUMIVOR_REPORT;
+  TReportRun Run(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "--lang=en");
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    const std::string out = folder_.Path() + "/stdout";
-    const std::string err = folder_.Path() + "/stderr";
-    const int status = std::system((command + " </dev/null >" + out + " 2>" + err).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileContents(out), FileContents(err)};
+    return ReportProcess::Run(arguments);
   }
-
-  std::string File(const std::string& name, const std::string& content) { return folder_.Write(name, content); }
-
-  ScratchFolder folder_;
 };
 
 TEST_F(AnswerReport, EachClaimedFigureIsJudgedBesideTheTruth) {
-  const TAnswerRun run = Run({"--check", "4-1-3-2-5-6; makespan 42; idle 1 6", File("six.txt", SixParts)});
+  const TReportRun run = Run({"--check", "4-1-3-2-5-6; makespan 42; idle 1 6", File("six.txt", SixParts)});
   EXPECT_EQ(run.status, 4) << run.errors;
   EXPECT_EQ(run.output,
             "The answer: the order 4-1-3-2-5-6, makespan 43.\n"
@@ -51,13 +32,13 @@ TEST_F(AnswerReport, EachClaimedFigureIsJudgedBesideTheTruth) {
             "  idle time of machine 2: claimed 6, right\n"
             "The order is optimal: its makespan 43 is the least there is.\n"
             "The order is Johnson-consistent: no neighbours break the rule.\n");
-  const TAnswerRun russian = Run({"--lang=ru", "--check", "4-1-3-2-5-6; makespan 42", File("six.txt", SixParts)});
+  const TReportRun russian = Run({"--lang=ru", "--check", "4-1-3-2-5-6; makespan 42", File("six.txt", SixParts)});
   EXPECT_NE(russian.output.find("  общее время: указано 42, на деле 43 — неверно, на 1 меньше\n"), std::string::npos)
       << russian.output;
 }
 
 TEST_F(AnswerReport, TheJsonHoldsTheAnswerWithItsClaimsAsDecimalStrings) {
-  const TAnswerRun run = Run({"--json", "--check=4,1,3,2,5,6", "--claim", "makespan=42,idle=1/6,waiting=0/3/6/3/4/0",
+  const TReportRun run = Run({"--json", "--check=4,1,3,2,5,6", "--claim", "makespan=42,idle=1/6,waiting=0/3/6/3/4/0",
                               File("six.txt", SixParts)});
   EXPECT_EQ(run.status, 4) << run.errors;
   EXPECT_NE(run.output.find(",\"answer\":{\"order\":[4,1,3,2,5,6],\"optimal\":true,\"shortBy\":\"0\",\"claims\":["
@@ -76,13 +57,13 @@ TEST_F(AnswerReport, TheJsonHoldsTheAnswerWithItsClaimsAsDecimalStrings) {
 }
 
 TEST_F(AnswerReport, AnOrderShortOfTheBestIsToldWhereItBreaksTheRule) {
-  const TAnswerRun run = Run({"--json", "--check=1-2-3-4-5-6", File("six.txt", SixParts)});
+  const TReportRun run = Run({"--json", "--check=1-2-3-4-5-6", File("six.txt", SixParts)});
   EXPECT_EQ(run.status, 4) << run.errors;
   EXPECT_NE(run.output.find("\"answer\":{\"order\":[1,2,3,4,5,6],\"optimal\":false,\"shortBy\":\"1\",\"claims\":[],"
                             "\"johnsonBreak\":{\"first\":2,\"second\":3,\"swappedMakespan\":\"43\"}}"),
             std::string::npos)
       << run.output;
-  const TAnswerRun text = Run({"--check=1-2-3-4-5-6", File("six.txt", SixParts)});
+  const TReportRun text = Run({"--check=1-2-3-4-5-6", File("six.txt", SixParts)});
   EXPECT_NE(text.output.find("The order is not optimal: its makespan 44 falls short of the best 43 by 1.\n"
                              "The first neighbours that break Johnson's rule: 2 before 3, while min(12, 9) > "
                              "min(5, 10).\nSwapped, they give the makespan 43.\n"),
@@ -91,7 +72,7 @@ TEST_F(AnswerReport, AnOrderShortOfTheBestIsToldWhereItBreaksTheRule) {
 }
 
 TEST_F(AnswerReport, ATablesAnswerNamesItsJobs) {
-  const TAnswerRun wrong = Run({"--json", "--check", "D-A-C-B-E-F; makespan 42", File("six.tsv", SixJobs)});
+  const TReportRun wrong = Run({"--json", "--check", "D-A-C-B-E-F; makespan 42", File("six.tsv", SixJobs)});
   EXPECT_EQ(wrong.status, 4) << wrong.errors;
   EXPECT_NE(wrong.output.find(",\"answer\":{\"order\":[\"D\",\"A\",\"C\",\"B\",\"E\",\"F\"],\"optimal\":true,"
                               "\"shortBy\":\"0\",\"claims\":[{\"figure\":\"makespan\",\"claimed\":\"42\",\"true\":"
@@ -100,7 +81,7 @@ TEST_F(AnswerReport, ATablesAnswerNamesItsJobs) {
       << wrong.output;
 
   // C before A breaks the rule, and the order is optimal all the same.
-  const TAnswerRun optimal = Run({"--check", "D C A B E F; makespan 43; idle 1 6", File("six.tsv", SixJobs)});
+  const TReportRun optimal = Run({"--check", "D C A B E F; makespan 43; idle 1 6", File("six.tsv", SixJobs)});
   EXPECT_EQ(optimal.status, 0) << optimal.errors;
   EXPECT_NE(optimal.output.find("  idle time of machine M2: claimed 6, right\n"
                                 "The order is optimal: its makespan 43 is the least there is.\n"
@@ -122,7 +103,7 @@ TEST_F(AnswerReport, WithAPartLeftOutAnOrderOfAllPartsIsJudgedAgainstTheBestOfAl
       {"1-2-3-4", "\"answer\":{\"order\":[1,2,3,4],\"optimal\":false,\"shortBy\":\"6\","},
   };
   for (const auto& [order, answer] : cases) {
-    const TAnswerRun run = Run({"-q", "--json", "--check", order, file});
+    const TReportRun run = Run({"-q", "--json", "--check", order, file});
     EXPECT_NE(run.output.find(answer), std::string::npos) << run.output;
   }
   EXPECT_EQ(Run({"--check=1-3-4", file}).status, 2);  // neither the scheduled parts nor all
@@ -180,7 +161,7 @@ TEST_F(AnswerReport, TheExitStatusTellsAWrongAnswerAfterEveryOtherFault) {
       {{"--check=4-1-3-2-5-6; makespan 1", "--png", folder, six}, 3, ""},
   };
   for (const TCase& test : cases) {
-    const TAnswerRun run = Run(test.arguments);
+    const TReportRun run = Run(test.arguments);
     EXPECT_EQ(run.status, test.status) << test.arguments[1] << "\n" << run.errors;
     if (*test.error != '\0') {
       EXPECT_EQ(run.errors.rfind(test.error, 0), 0u) << run.errors;

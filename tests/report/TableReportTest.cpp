@@ -1,47 +1,20 @@
 // lumivor-report on job tables: what it prints for each output, and how it refuses a table
 // or a command line it cannot take.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
-#include "TestFiles.h"
+#include "ReportProcess.h"
 
 namespace {
 
-struct TReportRun {
-  int status;
-  std::string output;
-  std::string errors;
-};
-
-class TableReport : public testing::Test {
- protected:
-  // Runs lumivor-report with the arguments, each quoted for the shell, and standard input
-  // from `input`.
-  TReportRun Run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    std::string command = LUMIVOR_REPORT;
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    const std::string in = folder_.Write("stdin", input);
-    const std::string out = folder_.Path() + "/stdout";
-    const std::string err = folder_.Path() + "/stderr";
-    const int status = std::system((command + " <" + in + " >" + out + " 2>" + err).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileContents(out), FileContents(err)};
-  }
-
-  std::string Table(const std::string& name, const std::string& content) { return folder_.Write(name, content); }
-
-  ScratchFolder folder_;
-};
+using TableReport = ReportProcess;
 
 // Three machines where the first dominates the second, so Johnson's order on M1+M2 and M2+M3
 // is optimal: C (3.0, 5.0), A (5.0, 4.0), B (6.0, 3.5) as the rule orders the sums.
 constexpr const char* ThreeMachines = "Job,M1,M2,M3\nA,3,2,2\nB,4,2,1.5\nC,2,1,4\n";
 
 TEST_F(TableReport, TheJsonOfATableNamesItsJobsAndWritesItsTimesAsPrinted) {
-  const TReportRun run = Run({"--json", Table("three.csv", ThreeMachines)});
+  const TReportRun run = Run({"--json", File("three.csv", ThreeMachines)});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(
       run.output,
@@ -55,7 +28,7 @@ TEST_F(TableReport, TheJsonOfATableNamesItsJobsAndWritesItsTimesAsPrinted) {
 }
 
 TEST_F(TableReport, TheExplanationsJsonTellsTheConditionTheMethodsAndTheOptimum) {
-  const TReportRun run = Run({"--json", "--explain", Table("three.csv", ThreeMachines)});
+  const TReportRun run = Run({"--json", "--explain", File("three.csv", ThreeMachines)});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.output.find(",\"explanation\":{\"lowerBound\":"), std::string::npos);
   EXPECT_NE(run.output.find("\"threeMachine\":{\"holds\":true,\"condition\":\"min M1 >= max M2\"}"), std::string::npos);
@@ -68,7 +41,7 @@ TEST_F(TableReport, DecimalsAreHeldExactly) {
   // Thirty jobs of 0.1 on the first machine and none on the second: 3.0, not 3.0000000000000013.
   std::string table = "Job;M1;M2\n";
   for (int job = 1; job <= 30; ++job) table += "J" + std::to_string(job) + ";0,1;0\n";
-  const TReportRun run = Run({"--json", Table("tenths.csv", table)});
+  const TReportRun run = Run({"--json", File("tenths.csv", table)});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.output.find("\"makespan\":\"3.0\""), std::string::npos) << run.output;
   // Jobs with nothing to do on the second machine go last, in the table's order.
@@ -79,12 +52,12 @@ TEST_F(TableReport, ATableFromStandardInputOrOfAnyNameIsReadAfterTable) {
   const std::string table = "A\t1\t2\nB\t2\t1\n";
   const TReportRun fromInput = Run({"--table", "-"}, table);
   EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
-  EXPECT_EQ(fromInput.output, Run({"--table", Table("jobs.txt", table)}).output);
+  EXPECT_EQ(fromInput.output, Run({"--table", File("jobs.txt", table)}).output);
   EXPECT_NE(fromInput.output.find("Makespan: 4"), std::string::npos) << fromInput.output;
 }
 
 TEST_F(TableReport, TheTsvGivesEachJobsTimesOnEveryMachineAndItsWaiting) {
-  const TReportRun run = Run({"--tsv", "--lang=en", Table("three.csv", ThreeMachines)});
+  const TReportRun run = Run({"--tsv", "--lang=en", File("three.csv", ThreeMachines)});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output,
             "Job\tM1 start\tM1 finish\tM2 start\tM2 finish\tM3 start\tM3 finish\tWaiting before M2\tWaiting before M3\n"
@@ -94,7 +67,7 @@ TEST_F(TableReport, TheTsvGivesEachJobsTimesOnEveryMachineAndItsWaiting) {
 }
 
 TEST_F(TableReport, AnOrderOfNamesIsCheckedAsWritten) {
-  const std::string file = Table("three.csv", ThreeMachines);
+  const std::string file = File("three.csv", ThreeMachines);
   const TReportRun run = Run({"--json", "--order=B-A-C", file});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.output.find(",\"check\":{\"order\":[\"B\",\"A\",\"C\"],\"makespan\":"), std::string::npos)
@@ -111,7 +84,7 @@ TEST_F(TableReport, AnOrderOfNamesIsCheckedAsWritten) {
 }
 
 TEST_F(TableReport, ABadTableIsToldWithItsLineAndCellAndExitsOne) {
-  const std::string file = Table("bad.tsv", "Job\tM1\tM2\nA\t1\t2\nB\t-3\t1\n");
+  const std::string file = File("bad.tsv", "Job\tM1\tM2\nA\t1\t2\nB\t-3\t1\n");
   const TReportRun run = Run({"--lang=en", file});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors.rfind("lumivor-report: " + file + ": line 3, column 2: ", 0), 0u) << run.errors;
@@ -123,8 +96,8 @@ TEST_F(TableReport, ABadTableIsToldWithItsLineAndCellAndExitsOne) {
 }
 
 TEST_F(TableReport, OptionsThatDoNotFitTheDataAreUsageErrors) {
-  const std::string table = Table("three.csv", ThreeMachines);
-  const std::string seed = Table("seed.txt", "1 2\n3 4\n");
+  const std::string table = File("three.csv", ThreeMachines);
+  const std::string seed = File("seed.txt", "1 2\n3 4\n");
   const struct {
     std::vector<std::string> arguments;
     const char* error;
@@ -148,7 +121,7 @@ TEST_F(TableReport, OptionsThatDoNotFitTheDataAreUsageErrors) {
 }
 
 TEST_F(TableReport, EveryMethodThatAppliesOrdersTheChart) {
-  const std::string table = Table("three.csv", ThreeMachines);
+  const std::string table = File("three.csv", ThreeMachines);
   for (const char* method : {"johnson3", "palmer", "cds", "neh", "best"}) {
     SCOPED_TRACE(method);
     const TReportRun run = Run({"--json", std::string("--method=") + method, table});
