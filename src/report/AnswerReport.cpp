@@ -1,17 +1,15 @@
 #include "report/AnswerReport.h"
 
-#include "export/AnswerJson.h"
+#include <string>
+
 #include "report/ReportOutput.h"
 
-std::optional<TAnswerReport> ReportAnswer(const TAnswer& answer, const TProcessingTimes& times, const TJobOrder& order,
-                                          const TKnownBest& best, const TAnswerNames& names,
-                                          const std::vector<std::string>& jobJson, TLanguage language) {
-  TAnswerCheck check;
-  const std::string error = CheckAnswer(times, names.Decimals, order, answer.Claims, best, check);
-  if (!error.empty()) {
-    Complain("--check: " + error);
+std::optional<TAnswerVerdict> ReportAnswer(const TAnswer& answer, const TAnswerGround& ground, TLanguage language) {
+  TAnswerVerdict verdict;
+  const std::string why = JudgeAnswer(ground, answer.Claims, language, verdict);
+  if (!why.empty()) {
+    Complain("--check: " + why);
     return std::nullopt;
   }
-  return TAnswerReport{",\"answer\":" + AnswerJson(check, jobJson, names.Decimals), AnswerText(check, names, language),
-                       check.Passes(), check.Schedule};
+  return verdict;
 }

@@ -43,39 +43,17 @@ std::string ScheduleOutput(const ReportOptions& options, const TScheduleRun& run
   return ScheduleText(run);
 }
 
-// Whether the part numbers are an order of all `parts`, each once.
-bool IsOrderOf(std::vector<int> numbers, std::vector<int> parts) {
-  for (int& number : numbers) --number;
-  std::sort(numbers.begin(), numbers.end());
-  std::sort(parts.begin(), parts.end());
-  return numbers == parts;
-}
-
-// The verdict on --check's answer: an order of the scheduled parts is judged against the best
-// of them, one of all parts with data, where some are left out, against the best of all.
-// None, with the complaint told, when it is neither.
-std::optional<TAnswerReport> ReportSeedAnswer(const ReportOptions& options, const TScheduleRun& run,
-                                              const TExplanation& explanation, TLanguage language) {
-  const std::vector<int>& numbers = options.answerParts;
-  const TOrderProblem problem = FindOrderProblem(explanation, numbers);
-  std::optional<TKnownBest> best;
-  if (problem.fault == TOrderFault::None) {
-    best = TKnownBest{explanation.best->length, true, explanation.lowerBound};
-  } else if (explanation.allParts && IsOrderOf(numbers, explanation.parts)) {
-    best = TKnownBest{explanation.allParts->best.length, true, explanation.allParts->lowerBound};
-  } else {
+// The verdict on --check's answer; none, with the complaint told, when it is no order of the
+// scheduled parts nor of all parts with data.
+std::optional<TAnswerVerdict> ReportSeedAnswer(const ReportOptions& options, const TScheduleRun& run,
+                                               const TExplanation& explanation, TLanguage language) {
+  TOrderProblem problem;
+  const std::optional<TAnswerGround> ground = SeedAnswerGround(explanation, run.Decimals, options.answerParts, problem);
+  if (!ground) {
     Complain("--check: " + OrderProblemText(explanation, problem, TLanguage::English));
     return std::nullopt;
   }
-  TProcessingTimes times;
-  TAnswerNames names{{}, {"1", "2"}, run.Decimals};
-  for (std::size_t part = 0; part < explanation.times.size(); ++part) {
-    times.push_back({explanation.times[part][0], explanation.times[part][1]});
-    names.Jobs.push_back(std::to_string(part + 1));
-  }
-  TJobOrder order;
-  for (const int number : numbers) order.push_back(number - 1);
-  return ReportAnswer(*options.answer, times, order, *best, names, names.Jobs, language);
+  return ReportAnswer(*options.answer, *ground, language);
 }
 
 // The run with the lines of a given order's schedule, for the chart to draw.
@@ -124,12 +102,12 @@ int ReportSchedule(const ReportOptions& options, const TScheduleRun& run, TLangu
   }
   int status = 0;
   if (options.answer) {
-    const std::optional<TAnswerReport> answer = ReportSeedAnswer(options, run, explanation, language);
+    const std::optional<TAnswerVerdict> answer = ReportSeedAnswer(options, run, explanation, language);
     if (!answer) return ExitUsageError;
-    json += answer->Json;
+    json += ",\"answer\":" + answer->Json;
     text += (text.empty() ? "" : "\n") + answer->Text;
-    status = answer->Passes ? 0 : ExitAnswerWrong;
-    drawn = RunInOrder(run, SchedulePermutation(explanation.times, answer->Schedule.Order));
+    status = answer->Check.Passes() ? 0 : ExitAnswerWrong;
+    drawn = RunInOrder(run, SchedulePermutation(explanation.times, answer->Check.Schedule.Order));
   }
   output.Print(options.json ? ScheduleJson(run, language, json) + "\n" : text);
   return status;

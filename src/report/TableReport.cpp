@@ -40,21 +40,16 @@ std::string JobOrderProblem(const TJobOrderReading& reading) {
   return "";
 }
 
-// The verdict on --check's answer, against the optimum where it is proved and else the best
-// found; none, with the complaint told, when the answer is no order of the table's jobs.
-std::optional<TAnswerReport> ReportTableAnswer(const TAnswer& answer, const TTableRun& run, TLanguage language) {
-  const TJobTable& table = run.Table;
-  const TJobOrderReading reading = ReadJobOrder(answer.Order, table.JobNames);
-  if (reading.Fault != TJobOrderFault::None) {
+// The verdict on --check's answer; none, with the complaint told, when it is no order of the
+// table's jobs.
+std::optional<TAnswerVerdict> ReportTableAnswer(const TAnswer& answer, const TTableRun& run, TLanguage language) {
+  TJobOrderReading reading;
+  const std::optional<TAnswerGround> ground = TableAnswerGround(run, answer.Order, reading);
+  if (!ground) {
     Complain("--check: " + answer.Order + ": " + JobOrderProblem(reading));
     return std::nullopt;
   }
-  const TFlowShopSolution& solution = run.Solution;
-  const TKnownBest best{solution.Optimum.Makespan, OptimumIsKnown(solution), solution.LowerBound};
-  std::vector<std::string> jobJson;
-  for (const std::string& name : table.JobNames) jobJson.push_back(JsonString(name));
-  return ReportAnswer(answer, table.Times, reading.Order, best, {table.JobNames, table.MachineNames, table.Decimals},
-                      jobJson, language);
+  return ReportAnswer(answer, *ground, language);
 }
 
 // Prints the table run as asked, with the explanation, the check of --order and the verdict
@@ -88,12 +83,12 @@ int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage
   }
   int status = 0;
   if (options.answer) {
-    const std::optional<TAnswerReport> answer = ReportTableAnswer(*options.answer, run, language);
+    const std::optional<TAnswerVerdict> answer = ReportTableAnswer(*options.answer, run, language);
     if (!answer) return ExitUsageError;
-    json += answer->Json;
+    json += ",\"answer\":" + answer->Json;
     text += (text.empty() ? "" : "\n") + answer->Text;
-    status = answer->Passes ? 0 : ExitAnswerWrong;
-    drawn = RunOfSchedule(table, answer->Schedule, run.Run.Notes);
+    status = answer->Check.Passes() ? 0 : ExitAnswerWrong;
+    drawn = RunOfSchedule(table, answer->Check.Schedule, run.Run.Notes);
   }
   if (options.json) {
     output.Print(TableRunJson(run, language, json) + "\n");
