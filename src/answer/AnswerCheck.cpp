@@ -93,6 +93,7 @@ std::string CheckAnswer(const TProcessingTimes& times, int decimals, const TJobO
       return name + " needs " + std::to_string(truth.size()) + " values, not " + std::to_string(claim.Values.size());
     }
     for (std::size_t index = 0; index < truth.size(); ++index) {
+      if (claim.Values[index].empty()) continue;  // not claimed
       int64_t claimed = 0;
       if (!UnitsOf(claim.Values[index], decimals, claimed)) {
         return "the value " + claim.Values[index] + " of " + name + " has more decimals than the data's " +

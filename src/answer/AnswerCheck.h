@@ -53,8 +53,9 @@ std::string FigureKey(const TJudgedFigure& figure);
 // The makespan minus the best; none when whether the order is optimal is not known.
 std::optional<int64_t> ShortBy(const TAnswerCheck& check);
 
-// Judges `claims` on `order` (every job once); "" when judged, else why the claims cannot be:
-// a figure with another number of values than it has, or a value with more decimals than
-// `decimals` that are not zeros or more than twelve whole digits.
+// Judges `claims` on `order` (every job once), each value that is claimed (not empty); "" when
+// judged, else why the claims cannot be: a figure with another number of values than it has,
+// or a value with more decimals than `decimals` that are not zeros or more than twelve whole
+// digits.
 std::string CheckAnswer(const TProcessingTimes& times, int decimals, const TJobOrder& order,
                         const std::vector<TClaim>& claims, const TKnownBest& best, TAnswerCheck& check);

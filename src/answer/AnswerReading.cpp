@@ -63,7 +63,8 @@ std::string AddClaim(const std::string& name, std::vector<std::string> values, s
   if (values.empty()) return name + " needs a value";
   if (*kind == TFigureKind::Makespan && values.size() > 1) return "makespan takes one value";
   for (const std::string& value : values) {
-    if (!IsDecimal(value)) return "bad value of " + name + ": " + value + " (a number such as 42 or 4.5)";
+    const std::string problem = ClaimedValueProblem(name, value);
+    if (!problem.empty()) return problem;
   }
   for (const TClaim& claim : claims) {
     if (claim.Kind == *kind) return name + " is claimed twice";
@@ -101,6 +102,10 @@ std::string ReadClaims(const std::string& text, std::vector<TClaim>& claims) {
     if (!error.empty()) return error;
   }
   return "";
+}
+
+std::string ClaimedValueProblem(const std::string& name, const std::string& value) {
+  return IsDecimal(value) ? "" : "bad value of " + name + ": " + value + " (a number such as 42 or 4.5)";
 }
 
 bool ReadPartNumbers(const std::string& text, std::vector<int>& numbers) {

@@ -12,7 +12,8 @@ enum class TFigureKind { Makespan, Idle, Waiting };
 struct TClaim {
   TFigureKind Kind;
   // Decimal numbers as written: one for the makespan, one per machine in machine order for
-  // the idle times, one per job in the answer's order for the waiting times.
+  // the idle times, one per job in the answer's order for the waiting times. An empty value
+  // is not claimed, as where a class's sheet leaves a student's cell empty.
   std::vector<std::string> Values;
 };
 
@@ -27,6 +28,10 @@ std::string ReadAnswer(const std::string& text, TAnswer& answer);
 // Adds the figures of `text` to `claims`; "" when read, else what is wrong. A figure claimed
 // already is refused.
 std::string ReadClaims(const std::string& text, std::vector<TClaim>& claims);
+
+// "" when `value` can be claimed of the figure `name`: a number such as 42 or 4.5; else what
+// is wrong with it.
+std::string ClaimedValueProblem(const std::string& name, const std::string& value);
 
 // The part numbers of an order written with commas, spaces or dashes between them ("4-1-3",
 // "4, 1 3", "4–1–3"), each of at most three digits; false when it holds no number or

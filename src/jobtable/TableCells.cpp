@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "jobtable/TableLines.h"
-
 namespace {
 
 constexpr std::size_t MaxShownCharacters = 40;
@@ -97,16 +95,28 @@ class TLineCutter {
 
 TTableCells CutTableCells(std::string_view text) {
   TTableCells cells;
-  TLineWalk lines(text);
-  std::string_view line;
-  while (lines.Next(line)) {
-    if (IsBlankOrComment(line)) continue;
-    if (cells.RowCount == 0) cells.Separator = SeparatorOf(line);
-    TTableRow row;
-    if (!TLineCutter(line, lines.LineNumber(), cells.Separator).Cut(row, cells.Error)) return cells;
+  TTableRowWalk rows(text);
+  TTableRow row;
+  while (rows.Next(row, cells.Error) && !cells.Error) {
     if (cells.RowCount++ < MaxKeptRows) cells.Rows.push_back(std::move(row));
   }
+  cells.Separator = rows.Separator();
   return cells;
+}
+
+bool TTableRowWalk::Next(TTableRow& row, std::optional<TTableError>& error) {
+  std::string_view line;
+  do {
+    if (!lines_.Next(line)) return false;
+  } while (IsBlankOrComment(line));
+  if (!separatorChosen_) {
+    separator_ = SeparatorOf(line);
+    separatorChosen_ = true;
+  }
+  row = {};
+  error.reset();
+  TLineCutter(line, lines_.LineNumber(), separator_).Cut(row, error);
+  return true;
 }
 
 std::string ShownCell(std::string_view cell) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "jobtable/JobTableReading.h"
+#include "jobtable/TableLines.h"
 #include "model/ScheduleRun.h"
 
 // No table is read of more rows or wider rows than a header, every job and one more: so
@@ -32,6 +33,24 @@ struct TTableCells {
 };
 
 TTableCells CutTableCells(std::string_view text);
+
+// The rows with data of a text one at a time, cut as CutTableCells cuts them, for a reader that
+// goes on past a row it cannot read.
+class TTableRowWalk {
+ public:
+  explicit TTableRowWalk(std::string_view text) : lines_(text) {}
+
+  // The next row with data; false past the last. `error` says when a quote is left open in
+  // it, the row then holding the cells before the quoted one.
+  bool Next(TTableRow& row, std::optional<TTableError>& error);
+  // The separator the first row with data chose.
+  char Separator() const { return separator_; }
+
+ private:
+  TLineWalk lines_;
+  char separator_ = ',';
+  bool separatorChosen_ = false;
+};
 
 // A cell as an error shows it: as written, cut after 40 characters.
 std::string ShownCell(std::string_view cell);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 const char* const ReportUsage =
     "Usage: lumivor-report [OPTION]... FILE\n"
     "  or:  lumivor-report [OPTION]... --table FILE\n"
+    "  or:  lumivor-report --grade ANSWERS [--table] FILE\n"
     "  or:  lumivor-report --generate JOBSxMACHINES [--seed=N] [--range=LO-HI]\n"
     "                      [--optima=1|many] [--names=letters|roman|numbers]\n"
     "Reads the processing times in FILE as lumivor reads its data file, orders the\n"
@@ -83,6 +85,23 @@ const char* const ReportUsage =
     "                       --json, adds \"answer\")\n"
     "      --claim=FIGURES  the figures of --check's answer apart, as\n"
     "                       makespan=42,idle=1/6,waiting=0/3/6/3/4/0\n"
+    "      --grade ANSWERS  grade a class's answers to the exercise in FILE instead:\n"
+    "                       ANSWERS (- for standard input when FILE is not) is a\n"
+    "                       TSV or CSV, a cell in quotes where it holds the\n"
+    "                       separator, whose header names the columns, case\n"
+    "                       ignored: student and order, and any of makespan,\n"
+    "                       idle1, idle2, ... (per machine) and waiting1, ... (per\n"
+    "                       place in the order); other columns are passed over.\n"
+    "                       Each further row is a student's answer, an empty cell\n"
+    "                       a figure not given. Prints a TSV: the header student,\n"
+    "                       the figure columns, optimal and score; per student\n"
+    "                       the name, each figure given right or wrong, the order\n"
+    "                       optimal yes or no (empty where not known) and the\n"
+    "                       whole per cent, rounded down, of those that are right;\n"
+    "                       \"unreadable: REASON\" after the name of a row that\n"
+    "                       cannot be read or judged; last, \"class\" and per\n"
+    "                       column the right out of those judged (12/15), then the\n"
+    "                       mean score, rounded down\n"
     "      --png=PNGFILE    write the Gantt chart to PNGFILE as the window shows it\n"
     "      --svg=SVGFILE    write the Gantt chart to SVGFILE as SVG: rendered at its\n"
     "                       size, it is the PNG pixel for pixel, texts and all\n"
@@ -130,7 +149,7 @@ const char* const ReportUsage =
     "                       begins with -\n"
     "The value of --order, --check, --claim, --png, --svg, --size, --scale,\n"
     "--contrast, --style, --lang, --table, --rows, --method, --generate, --seed,\n"
-    "--range, --optima and --names may also be the next argument.\n"
+    "--range, --optima, --names and --grade may also be the next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -140,6 +159,7 @@ const char* const ReportUsage =
     "  lumivor-report --explain --method=neh homework.tsv\n"
     "  lumivor-report --order=D-A-C-B-E homework.csv\n"
     "  lumivor-report --check \"4-1-3-2-5-6; makespan 42\" exercise.txt\n"
+    "  lumivor-report --grade class.csv exercise.txt > grades.tsv\n"
     "  lumivor-report --generate 7x2 --seed=12 --optima=1 > exercise.txt\n"
     "\n"
     "When FILE holds bad data, the message goes to standard error as\n"
@@ -153,14 +173,18 @@ const char* const ReportUsage =
     "PNGFILE, SVGFILE and FILE must name different files.\n"
     "A job table that cannot be read is told as \"lumivor-report: FILE: line L, column\n"
     "C: WHAT IS WRONG\", column C being the cell's number in its line.\n"
-    "Exit status: 0 when the schedule or the exercise was printed, 1 when FILE\n"
-    "holds bad data, 2 when the command line is wrong, --order or --check is no\n"
-    "order of the scheduled parts, --method does not apply to the table's machines\n"
-    "or --optima=1 to the exercise's size or range, 3 when PNGFILE, SVGFILE or\n"
+    "Exit status: 0 when the schedule, the exercise or the grades were printed\n"
+    "(whatever the answers graded), 1 when FILE holds bad data, 2 when the command\n"
+    "line is wrong, --order or --check is no order of the scheduled parts, --method\n"
+    "does not apply to the table's machines or --optima=1 to the exercise's size or\n"
+    "range, ANSWERS cannot be read, lacks the column student or order or asks for\n"
+    "a machine or place that FILE has not, 3 when PNGFILE, SVGFILE or\n"
     "standard output cannot be written, 4 when the answer of --check is wrong: its\n"
     "order falls short of the best or a figure it claims is wrong (2, 1 and 3 come\n"
     "first); an order as good as the best found, where no optimum is proved, is not\n"
     "wrong.\n";
+
+const char* const PartNumbersForm = "part numbers separated by dashes or commas, such as 2-4-3-5-1";
 
 namespace {
 
@@ -213,14 +237,24 @@ bool ParseRange(const char* text, int64_t& shortest, int64_t& longest) {
   return text != nullptr && *text == '\0' && shortest >= 1 && shortest <= longest;
 }
 
-// The options that shape an exercise of --generate, which takes no other.
-bool IsExerciseOption(const char* argument) {
-  for (const char* option : {"--generate", "--seed", "--range", "--optima", "--names"}) {
+// Whether the argument is one of the options, alone or with its value after "=".
+bool IsOptionAmong(const char* argument, std::initializer_list<const char*> options) {
+  for (const char* option : options) {
     const std::size_t length = std::strlen(option);
     if (std::strncmp(argument, option, length) == 0 && (argument[length] == '\0' || argument[length] == '='))
       return true;
   }
   return false;
+}
+
+// The options that shape an exercise of --generate, which takes no other.
+bool IsExerciseOption(const char* argument) {
+  return IsOptionAmong(argument, {"--generate", "--seed", "--range", "--optima", "--names"});
+}
+
+// The options that --grade takes besides it: those of reading FILE.
+bool IsGradeOption(const char* argument) {
+  return IsOptionAmong(argument, {"--grade", "--table", "--rows", "--method", "--lang", "--quiet", "-q"});
 }
 
 ParseOutcome Refuse(std::string& error, const std::string& message) {
@@ -271,6 +305,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   TExerciseRequest exercise;
   const char* exerciseOptionGiven = nullptr;  // an option only --generate takes
   const char* reportOptionGiven = nullptr;    // an option --generate does not take
+  const char* gradeClash = nullptr;           // an option --grade does not take
   const char* checkText = nullptr;
   const char* claimText = nullptr;
   while (arguments.Next()) {
@@ -280,6 +315,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     const bool isOption = !optionsEnded && argument[0] == '-' && !is(StandardInputName);
     if (isOption && reportOptionGiven == nullptr && !is("--") && !IsExerciseOption(argument))
       reportOptionGiven = argument;
+    if (isOption && gradeClash == nullptr && !is("--") && !IsGradeOption(argument)) gradeClash = argument;
     if (!isOption) {
       if (*argument == '\0') return Refuse(error, "FILE is an empty argument; give the data file's name");
       if (!options.dataFile.empty())
@@ -362,6 +398,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     } else if (arguments.IsOptionWithValue("--svg", value)) {
       if (value == nullptr) return Refuse(error, "--svg needs a file name");
       options.svgFile = value;
+    } else if (arguments.IsOptionWithValue("--grade", value)) {
+      if (value == nullptr) return Refuse(error, "--grade needs the file of the class's answers");
+      options.answersFile = value;
     } else if (arguments.IsOptionWithValue("--generate", value)) {
       if (value == nullptr) return Refuse(error, "--generate needs JOBSxMACHINES");
       if (!ParseSize(value, exercise.Jobs, exercise.Machines) || exercise.Jobs < MinExerciseJobs ||
@@ -418,6 +457,13 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     return ParseOutcome::Run;
   }
   if (exerciseOptionGiven != nullptr) return Refuse(error, std::string(exerciseOptionGiven) + " is for --generate");
+  if (!options.answersFile.empty()) {
+    if (gradeClash != nullptr)
+      return Refuse(error, std::string("--grade prints the class's grades alone; give it without ") + gradeClash);
+    if (options.dataFile.empty()) return Refuse(error, "--grade needs FILE, the exercise's data, after ANSWERS");
+    if (options.answersFile == StandardInputName && options.dataFile == StandardInputName)
+      return Refuse(error, "--grade's ANSWERS and FILE cannot both be standard input");
+  }
   if (options.dataFile.empty()) return Refuse(error, "no FILE given");
   if (checkText != nullptr) {
     if (!options.orderText.empty()) return Refuse(error, "--check and --order both give an order; give one");
@@ -438,8 +484,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       return Refuse(error,
                     std::string(tableOptionGiven) + " is for a job table (--table FILE, or a .tsv, .csv or .tab file)");
     if (options.answer && !ReadPartNumbers(options.answer->Order, options.answerParts)) {
-      return Refuse(error, "bad order in --check: " + options.answer->Order +
-                               " (part numbers separated by dashes or commas, such as 2-4-3-5-1)");
+      return Refuse(error, "bad order in --check: " + options.answer->Order + " (" + PartNumbersForm + ")");
     }
     if (!options.orderText.empty() && !ParseOrder(options.orderText.c_str(), TOrderSeparators::Comma, options.order)) {
       return Refuse(error,

@@ -41,6 +41,7 @@ struct ReportOptions {
   TTableRows rows = TTableRows::Detect;
   TFlowShopMethod method = TFlowShopMethod::Best;
   std::optional<TExerciseRequest> exercise;  // --generate: an exercise is printed instead of reading FILE
+  std::string answersFile;  // --grade's ANSWERS: the class's answers to FILE, graded instead of printing its schedule
 };
 
 enum class ParseOutcome { Run, Help, Version, Error };
@@ -50,3 +51,6 @@ enum class ParseOutcome { Run, Help, Version, Error };
 ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions& options, std::string& error);
 
 extern const char* const ReportUsage;
+
+// How the data file's orders are written, as a bad one is told.
+extern const char* const PartNumbersForm;

@@ -27,6 +27,7 @@
 #include "model/ScheduleRun.h"
 #include "model/TableStates.h"
 #include "report/AnswerReport.h"
+#include "report/ClassReport.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOptions.h"
 #include "report/ReportOutput.h"
@@ -149,9 +150,14 @@ int RunReport(int argc, const char* const* argv) {
     return ExitUsageError;
   }
   if (options.exercise) return ReportExercise(*options.exercise, output);
+  std::optional<TClassSheet> sheet;  // of --grade, read before the data
+  if (!options.answersFile.empty()) {
+    sheet = LoadClassSheet(options.answersFile);
+    if (!sheet) return ExitUsageError;
+  }
 
   const TLanguage language = options.language.value_or(UserLanguage());
-  if (options.table) return ReportTable(options, language);
+  if (options.table) return ReportTable(options, language, sheet);
   PrepareTablesForRun();
   TReadingNotes notes;
   const char* failure =
@@ -171,7 +177,8 @@ int RunReport(int argc, const char* const* argv) {
   } else {
     run = BuildScheduleRun(std::move(notes));
     ReleaseMachineLines();
-    answerStatus = ReportSchedule(options, run, language, output, drawn);
+    answerStatus =
+        sheet ? ReportSeedGrades(*sheet, run, output) : ReportSchedule(options, run, language, output, drawn);
     if (answerStatus == ExitUsageError) return ExitUsageError;
   }
   const bool chartWritten = ReportChart(options, drawn ? *drawn : run, language, failure == nullptr, output);

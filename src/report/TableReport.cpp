@@ -15,6 +15,7 @@
 #include "jobtable/JobTableReading.h"
 #include "jobtable/TableFile.h"
 #include "report/AnswerReport.h"
+#include "report/ClassReport.h"
 #include "report/OutputClashes.h"
 #include "report/ReportOutput.h"
 #include "report/ScheduleText.h"
@@ -22,23 +23,6 @@
 #include "tablerun/TableRun.h"
 
 namespace {
-
-// Why the order given is no order of the table's jobs, in the report's own English.
-std::string JobOrderProblem(const TJobOrderReading& reading) {
-  switch (reading.Fault) {
-    case TJobOrderFault::Empty:
-      return "it names no job";
-    case TJobOrderFault::Unknown:
-      return "no job is named " + reading.Job;
-    case TJobOrderFault::Repeated:
-      return "job " + reading.Job + " is given twice";
-    case TJobOrderFault::Missing:
-      return "job " + reading.Job + " is missing";
-    case TJobOrderFault::None:
-      break;
-  }
-  return "";
-}
 
 // The verdict on --check's answer; none, with the complaint told, when it is no order of the
 // table's jobs.
@@ -119,7 +103,23 @@ std::string LoadTable(const std::string& path, TLanguage language, std::string& 
 
 }  // namespace
 
-int ReportTable(const ReportOptions& options, TLanguage language) {
+std::string JobOrderProblem(const TJobOrderReading& reading) {
+  switch (reading.Fault) {
+    case TJobOrderFault::Empty:
+      return "it names no job";
+    case TJobOrderFault::Unknown:
+      return "no job is named " + reading.Job;
+    case TJobOrderFault::Repeated:
+      return "job " + reading.Job + " is given twice";
+    case TJobOrderFault::Missing:
+      return "job " + reading.Job + " is missing";
+    case TJobOrderFault::None:
+      break;
+  }
+  return "";
+}
+
+int ReportTable(const ReportOptions& options, TLanguage language, const std::optional<TClassSheet>& sheet) {
   TStandardOutput output;
   std::string bytes;
   std::string failure = LoadTable(options.dataFile, language, bytes);
@@ -146,6 +146,10 @@ int ReportTable(const ReportOptions& options, TLanguage language) {
     return ExitUsageError;
   }
   const TTableRun run = BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), options.method);
+  if (sheet) {
+    const int status = ReportTableGrades(*sheet, run, output);
+    return output.Failed() ? ExitOutputError : status;
+  }
   std::optional<TScheduleRun> drawn;  // of the order given, in place of the chart's
   const int status = ReportTableRun(options, run, language, output, drawn);
   if (status == ExitUsageError) return ExitUsageError;

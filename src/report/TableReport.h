@@ -2,8 +2,16 @@
 // lumivor-report on a job table: read, solved by the method asked for, printed and drawn as
 // the data file is.
 
-#include "export/Language.h"
-#include "report/ReportOptions.h"
+#include <optional>
+#include <string>
 
-// Returns the report's exit status.
-int ReportTable(const ReportOptions& options, TLanguage language);
+#include "export/Language.h"
+#include "report/ClassSheet.h"
+#include "report/ReportOptions.h"
+#include "tablerun/JobOrderReading.h"
+
+// Returns the report's exit status. With a class's sheet, grades it instead of printing the run.
+int ReportTable(const ReportOptions& options, TLanguage language, const std::optional<TClassSheet>& sheet);
+
+// Why the order given is no order of the table's jobs, in the report's own English.
+std::string JobOrderProblem(const TJobOrderReading& reading);

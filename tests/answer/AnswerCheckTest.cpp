@@ -108,6 +108,17 @@ TEST(AnswerCheck, AWrongFigureKeepsItsClaimAndTheTruth) {
   EXPECT_EQ(check.Figures[5].Excess, 1);
 }
 
+// A class's sheet claims each figure in a cell of its own; an empty cell claims nothing.
+TEST(AnswerCheck, AnEmptyValueIsNotClaimed) {
+  const TAnswerCheck check = Checked(
+      OrderOf({4, 1, 3, 2, 5, 6}), {{TFigureKind::Idle, {"", "5"}}, {TFigureKind::Waiting, {"", "", "6", "", "", ""}}});
+  ASSERT_EQ(check.Figures.size(), 2u);
+  EXPECT_EQ(FigureKey(check.Figures[0]), "idle2");
+  EXPECT_EQ(check.Figures[0].Excess, -1);
+  EXPECT_EQ(FigureKey(check.Figures[1]), "waiting3");
+  EXPECT_EQ(check.Figures[1].Excess, 0);
+}
+
 TEST(AnswerCheck, WithoutAProofAnOrderAsGoodAsTheBestFoundIsNotKnownToBeOptimal) {
   const TKnownBest unproved{43, false, 40};
   EXPECT_EQ(Checked(OrderOf({4, 1, 3, 2, 5, 6}), {}, unproved).Optimal, std::nullopt);

@@ -378,4 +378,38 @@ TEST(ReportOptions, RefusesBadExerciseRequests) {
   }
 }
 
+// --grade reads FILE as the report does, and takes no option that prints or draws anything else.
+TEST(ReportOptions, GradeTakesTheAnswersAndTheReadingOfFileAlone) {
+  ReportOptions table;
+  std::string error;
+  ASSERT_EQ(
+      Parse({"--grade", "class.csv", "--method=neh", "--rows=jobs", "-q", "--lang=ru", "--table", "-"}, table, error),
+      ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(table.answersFile, "class.csv");
+  EXPECT_EQ(table.dataFile, "-");
+  EXPECT_TRUE(table.table);
+  ReportOptions piped;
+  ASSERT_EQ(Parse({"--grade=-", "exercise.txt"}, piped, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(piped.answersFile, "-");
+
+  const std::vector<std::pair<std::vector<const char*>, const char*>> wrong = {
+      {{"--grade"}, "--grade needs the file of the class's answers"},
+      {{"--grade=class.csv"}, "--grade needs FILE, the exercise's data, after ANSWERS"},
+      {{"--grade", "-", "-"}, "--grade's ANSWERS and FILE cannot both be standard input"},
+      {{"--grade=class.csv", "--check=1-2", "a.txt"},
+       "--grade prints the class's grades alone; give it without --check=1-2"},
+      {{"--json", "--grade=class.csv", "a.txt"}, "--grade prints the class's grades alone; give it without --json"},
+      {{"--grade=class.csv", "--png", "a.png", "a.txt"},
+       "--grade prints the class's grades alone; give it without --png"},
+      {{"--grade=class.csv", "--generate=5x2"},
+       "--generate prints the exercise alone; give it without --grade=class.csv"},
+  };
+  for (const auto& [arguments, message] : wrong) {
+    ReportOptions options;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments.back();
+    EXPECT_EQ(error, message);
+  }
+}
+
 }  // namespace
