@@ -10,23 +10,21 @@
 
 namespace {
 
-// More places than any order has: a figure column's number is read up to this.
-constexpr int MaxFigureNumber = 9999;
+// More places than any order has: a figure column's number is read up to these digits.
+constexpr std::size_t MaxFigureDigits = 4;
 
 std::string Lowered(std::string text) {
   for (char& character : text) character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
   return text;
 }
 
-// The number after a figure's name in its column's name, from 1 without leading zeros; 0 when none.
+// The number that the digits after a figure's name in its column's name give, from 1 without
+// leading zeros; 0 when they give none.
 int FigureNumber(const std::string& digits) {
-  if (digits.empty() || digits.size() > 4 || digits.front() == '0') return 0;
+  if (digits.empty() || digits.size() > MaxFigureDigits || digits.front() == '0') return 0;
   int number = 0;
-  for (const char digit : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(digit))) return 0;
-    number = number * 10 + (digit - '0');
-  }
-  return number <= MaxFigureNumber ? number : 0;
+  for (const char digit : digits) number = number * 10 + (digit - '0');
+  return number;
 }
 
 // The figures numbered after their names, as the answer's JSON numbers them.
@@ -100,7 +98,7 @@ std::string CellOf(const TTableRow& row, int cell) {
 }
 
 TStudentRow StudentOf(const TTableRow& row, const std::optional<TTableError>& error, const TColumns& columns) {
-  TStudentRow student{row.Line, CellOf(row, columns.Student), CellOf(row, columns.Order), {}, ""};
+  TStudentRow student{CellOf(row, columns.Student), CellOf(row, columns.Order), {}, ""};
   for (const int cell : columns.Figures) student.Figures.push_back(CellOf(row, cell));
   if (error) {
     student.Fault = TableErrorText(*error, TLanguage::English);

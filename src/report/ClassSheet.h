@@ -18,7 +18,6 @@ struct TSheetFigure {
 };
 
 struct TStudentRow {
-  int Line = 0;
   std::string Student;
   std::string Order;                 // as written
   std::vector<std::string> Figures;  // by the sheet's figure columns, as written; "" where not given

@@ -35,7 +35,6 @@ TEST(ClassSheet, TheHeaderNamesTheColumnsWhateverTheirCaseAndPlace) {
   EXPECT_EQ(sheet.Figures[2].Index, 1);
   ASSERT_EQ(sheet.Students.size(), 1u);
   const TStudentRow& ann = sheet.Students[0];
-  EXPECT_EQ(ann.Line, 2);
   EXPECT_EQ(ann.Student, "Ann");
   EXPECT_EQ(ann.Order, "4-1-3-2-5-6");
   EXPECT_EQ(ann.Figures, (std::vector<std::string>{"3", "43", "6"}));
@@ -58,7 +57,6 @@ TEST(ClassSheet, CellsAreCutAsAJobTablesAndARowThatCannotBeReadDoesNotStopTheRes
   EXPECT_EQ(sheet.Students[1].Fault, "the row has 2 cells where the header has 3");
   EXPECT_EQ(sheet.Students[2].Fault,
             "the quote of “\"Eve;4-1-3-2-5-6;43” is not closed: a quoted cell ends with a quote on its own line");
-  EXPECT_EQ(sheet.Students[3].Line, 5);
   EXPECT_EQ(sheet.Students[3].Student, "Fay");
   EXPECT_EQ(sheet.Students[3].Figures, (std::vector<std::string>{"44"}));
   EXPECT_EQ(sheet.Students[3].Fault, "");
