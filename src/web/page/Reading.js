@@ -4,8 +4,9 @@
 // a file whose name ends in .tsv, .csv or .tab, and the text of such a file as it is edited in
 // the box; anything else is the data file. The core finds the rows from the table. The
 // switches show what is used, the one found marked as such, and what the user chooses in
-// them is used instead: the format and the rows until another file is opened or dropped, the
-// method wherever it applies to the table's machines, else the best.
+// them is used instead: the format and the rows until another file is opened or dropped, a
+// link brings data or a new exercise is made, the method wherever it applies to the table's
+// machines, else the best. A link and the data kept from the last visit carry the choices.
 class ReadingSwitches {
   constructor(onChange) {
     this.format = document.getElementById('format');
