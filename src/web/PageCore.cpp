@@ -1,8 +1,8 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes as the
 // seed's data file or as a job table, draw the chart of the last data that read cleanly at a
 // size, write it as SVG, its data and schedule as HTML tables and the schedule as TSV,
-// explain it, check an order, and give the page's texts, the reading's notes and hints, its
-// failure and what it read.
+// explain it, check an order, make up an exercise, and give the page's texts, the reading's
+// notes and hints, its failure and what it read.
 // Between two calls the core keeps the run of those data, so that a redraw needs no reading,
 // and the notes of the bytes read last, clean or not. Texts come in through buffers handed
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CommaHint.h"
+#include "PageExercise.h"
 #include "PagePreview.h"
 #include "PageShown.h"
 #include "PageTexts.h"
@@ -258,6 +259,24 @@ EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
 // The check as HTML, or why the order is none in a sentence; "" when it names no part or job.
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
   answer = shown.OrderCheckHtml(typedOrder, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// "New exercise": ExerciseJson of `jobs` on `machines`, the seed as its upper and lower 32
+// bits (a JavaScript number holds no 64-bit integer exactly), the times from `shortest` to
+// `longest`, the optima numbered as TOptimalOrders (0 any, 1 one, 2 many) and the names as
+// TJobNaming (0 numbers, 1 letters, 2 roman).
+EMSCRIPTEN_KEEPALIVE const char* PageExerciseJson(int jobs, int machines, int seedHigh, int seedLow, int shortest,
+                                                  int longest, int optima, int naming, int language) {
+  TExerciseRequest request;
+  request.Jobs = jobs;
+  request.Machines = machines;
+  request.Seed = uint64_t{static_cast<uint32_t>(seedHigh)} << 32 | static_cast<uint32_t>(seedLow);
+  request.Shortest = shortest;
+  request.Longest = longest;
+  request.Optima = static_cast<TOptimalOrders>(optima);
+  request.Naming = static_cast<TJobNaming>(naming);
+  answer = ExerciseJson(request, LanguageNumbered(language));
   return answer.c_str();
 }
 }

@@ -122,6 +122,10 @@ class PageTest(unittest.TestCase):
             self.Element('style').click()
             self.WaitFor(lambda: self.Redraws() > redraws and self.ShownStyle() == self.style)
 
+    def tearDown(self):
+        # The data typed in one test would come back as the next one's first.
+        self.driver.execute_script('try { localStorage.clear(); } catch (error) {}')
+
     def Element(self, element_id):
         return self.driver.find_element(By.ID, element_id)
 

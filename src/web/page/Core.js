@@ -36,6 +36,9 @@ class PageCore {
   // As the core numbers them: a table's rows (null where the table decides) and its methods.
   static rows = [null, 'jobs', 'machines'];
   static methods = ['johnson', 'johnson3', 'palmer', 'cds', 'neh', 'best'];
+  // As the core numbers an exercise's optimal orders and its jobs' names.
+  static optima = ['any', '1', 'many'];
+  static names = ['numbers', 'letters', 'roman'];
 
   // A fault (an exception or abort out of the WebAssembly) leaves the core's memory in no
   // known state: the core starts anew, and the call throws a CoreFault.
@@ -189,5 +192,17 @@ class PageCore {
       html: this.text('PageOrderCheckHtml', PageCore.languageNumber(language)),
       json: this.text('PageOrderCheckJson'),
     };
+  }
+
+  // The exercise lumivor-report --generate prints for the request, {jobs, machines, seed,
+  // shortest, longest, optima, names}, the seed a BigInt, the others as the report's options
+  // take them: {text, dataFile}, or {fault} when it cannot be made. The seed goes in as its
+  // upper and lower 32 bits.
+  exercise(request, language) {
+    return JSON.parse(this.text(
+        'PageExerciseJson', request.jobs, request.machines, Number(request.seed >> 32n) | 0,
+        Number(request.seed & 0xffffffffn) | 0, request.shortest, request.longest,
+        PageCore.optima.indexOf(request.optima), PageCore.names.indexOf(request.names),
+        PageCore.languageNumber(language)));
   }
 }

@@ -24,7 +24,11 @@ class DataBox {
     this.refusal = '';              // or the name of the page's own text that says why it read none
     this.bytes = new Uint8Array();  // those last read, which "Save…" writes
     this.fileBytes = null;          // those of the file opened, while the box holds its text unchanged
-    this.box.addEventListener('input', () => this.readTyped());
+    this.onEdited = () => {};       // keeps the text typed or opened
+    this.box.addEventListener('input', () => {
+      this.readTyped();
+      this.onEdited();
+    });
     const open = document.getElementById('open');
     open.addEventListener('change', () => {
       if (open.files.length > 0) this.readFile(open.files[0]);
@@ -86,6 +90,7 @@ class DataBox {
     }
     this.fileBytes = bytes;
     if (!this.readAgain()) this.showDialog();
+    this.onEdited();
   }
 
   // Whether the bytes read cleanly.

@@ -2,8 +2,9 @@
 // a while with nine parts, so the explanation is computed once the chart is on the canvas and
 // typing has paused, never between two keystrokes.
 class ExplanationView {
-  constructor(core) {
+  constructor(core, onChecked) {
     this.core = core;
+    this.onChecked = onChecked;  // runs when a typed order is checked
     this.element = document.getElementById('explanation');
     this.orderField = document.getElementById('order');
     this.orderResult = document.getElementById('order-result');
@@ -74,5 +75,6 @@ class ExplanationView {
       this.orderResult.textContent = refusal;
     }
     this.orderResult.dataset.json = check.json;
+    if (check.json !== 'null') this.onChecked();
   }
 }

@@ -1,7 +1,8 @@
-// The page put together: the core started, the sample read and drawn, the buttons, the
-// switches of language, contrast, the chart's design and the reading, and what printing
-// shows. After a fault of the core, in whatever handler it came, everything is drawn anew
-// from the new core.
+// The page put together: the core started, the data read and drawn (the exercise of the
+// link, else those kept from the last visit, else the sample), the buttons, the switches of
+// language, contrast, the chart's design and the reading, the link to the exercise, the
+// solution hidden where the link says so, new exercises, and what printing shows. After a
+// fault of the core, in whatever handler it came, everything is drawn anew from the new core.
 
 // The language of the page at first: Russian where the browser prefers it, else English.
 function FirstPageLanguage() {
@@ -16,7 +17,8 @@ function OtherLanguage(language) {
 StartCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
-  const explanation = new ExplanationView(core);
+  const solution = new SolutionView();
+  const explanation = new ExplanationView(core, () => solution.show());
   const printed = new PrintedView(core);
   const style = document.getElementById('style');
   // A table's chart is the readable one, whatever the switch says: the seed's has two machines.
@@ -24,7 +26,10 @@ StartCore().then((module) => {
     style.disabled = chart.table;
     style.setAttribute('aria-pressed', String(chart.readable || chart.table));
   };
-  const switches = new ReadingSwitches(() => data.readAgain());
+  const switches = new ReadingSwitches(() => {
+    data.readAgain();
+    keep();
+  });
   const data = new DataBox(core, switches, (format) => {
     chart.table = format === 'table';
     showStyle();
@@ -32,6 +37,14 @@ StartCore().then((module) => {
     chart.describe(language);
     explanation.setTable(chart.table);
     explanation.explainLater();
+  });
+  const keep = () => KeptData.keep(data.box.value, switches.settings());
+  data.onEdited = keep;
+  const exercise = new ExerciseChoices(core, (text, dataFile) => {
+    switches.fileOpened(!dataFile);  // read as the report reads the file it prints
+    data.box.value = text;
+    data.readTyped();
+    keep();
   });
   let language = FirstPageLanguage();
   let texts = {};
@@ -52,6 +65,7 @@ StartCore().then((module) => {
     explanation.setLanguage(language, texts);
     switches.setLanguage(texts);
     data.setLanguage(language, texts);
+    exercise.setLanguage(language, texts);
   };
 
   core.onStartedAgain = () => {
@@ -77,17 +91,75 @@ StartCore().then((module) => {
     printed.show(chart.view());
     explanation.explainPending();
   });
+  // A button tells what it did in its name's place for a while. Each telling lasts its whole
+  // time: an earlier one's timer must not cut it short.
+  const toldTimers = new Map();
+  const tell = (button, text, duration) => {
+    button.textContent = texts[text];
+    clearTimeout(toldTimers.get(button));
+    toldTimers.set(button, setTimeout(() => (button.textContent = texts[button.dataset.text]), duration));
+  };
   const copy = document.getElementById('copy');
-  let copiedShown = 0;  // the timer that gives the button its name back
   copy.addEventListener('click', async () => {
     await CopySchedule(core, language);
-    copy.textContent = texts.copied;
-    // Each copy is told for the whole time: an earlier one's timer must not cut it short.
-    clearTimeout(copiedShown);
-    copiedShown = setTimeout(() => (copy.textContent = texts.copy), 1500);
+    tell(copy, 'copied', 1500);
   });
 
+  // The link holds the data and the settings they are shown with: the language, the chart's
+  // design and the reading, its rows and method only for a table.
+  const link = document.getElementById('link');
+  const linkHides = document.getElementById('link-hide');
+  link.addEventListener('click', async () => {
+    const reading = switches.settings();
+    const table = reading.format === 'table';
+    const fragment = ExerciseLink.fragment(
+        data.box.value, {
+          lang: language,
+          style: chart.readable ? 'readable' : 'seed',
+          format: reading.format,
+          rows: table ? reading.rows : null,
+          method: table ? reading.method : null,
+        },
+        linkHides.checked);
+    if (fragment === null) {
+      link.dataset.link = '';
+      tell(link, 'linkTooLarge', 4000);
+      return;
+    }
+    link.dataset.link = location.href.split('#')[0] + fragment;
+    await navigator.clipboard.writeText(link.dataset.link);
+    tell(link, 'copied', 1500);
+  });
+
+  // The exercise of a link: its settings over the page's, its data in the box, and the
+  // solution hidden where it says so.
+  const openLink = (opened) => {
+    const {lang, style: design, ...reading} = opened.settings;
+    if (lang && lang !== language) setLanguage(lang);
+    if (design) {
+      chart.readable = design === 'readable';
+      showStyle();
+      chart.draw();
+    }
+    if (opened.data !== null) {
+      switches.reset();
+      data.box.value = opened.data;
+    }
+    switches.choose(reading);
+    data.readTyped();
+    if (opened.fault) data.refuse(opened.fault);
+    if (opened.hide) solution.hide();
+    linkHides.checked = solution.hidden;
+  };
+
   setLanguage(language);
-  data.readTyped();
+  const opened = ExerciseLink.read(location.hash);
+  const kept = KeptData.kept();
+  if (opened.data === null && kept !== null) {
+    switches.choose(kept);
+    data.box.value = kept.text;
+  }
+  openLink(opened);
+  window.addEventListener('hashchange', () => openLink(ExerciseLink.read(location.hash)));
   chart.follow(() => explanation.explainLater(0));
 });

@@ -4,8 +4,9 @@
 // a file whose name ends in .tsv, .csv or .tab, and the text of such a file as it is edited in
 // the box; anything else is the data file. The core finds the rows from the table. The
 // switches show what is used, the one found marked as such, and what the user chooses in
-// them is used instead: the format and the rows until another file is opened or dropped, the
-// method wherever it applies to the table's machines, else the best.
+// them is used instead: the format and the rows until another file is opened or dropped, a
+// link brings data or a new exercise is made, the method wherever it applies to the table's
+// machines, else the best. A link and the data kept from the last visit carry the choices.
 class ReadingSwitches {
   constructor(onChange) {
     this.format = document.getElementById('format');
@@ -13,9 +14,8 @@ class ReadingSwitches {
     this.method = document.getElementById('method');
     this.tableSwitches = document.getElementById('table-switches');
     this.texts = {};  // the page's, from the core
-    this.fromTableFile = false;
     this.found = {format: 'seed', rows: 'jobs'};
-    this.chosen = {format: null, rows: null, method: 'best'};  // null: as found
+    this.reset();
     for (const name of ['format', 'rows', 'method']) {
       this[name].addEventListener('change', () => {
         this.chosen[name] = this[name].value;
@@ -27,6 +27,27 @@ class ReadingSwitches {
   // What the core reads by: {format, rows, method}, rows null where the table decides.
   reading() {
     return {format: this.chosen.format || this.found.format, rows: this.chosen.rows, method: this.chosen.method};
+  }
+
+  // What a link or the kept data carry of the reading: the format used, and the rows and the
+  // method chosen, rows null where the table decides.
+  settings() {
+    return {format: this.reading().format, rows: this.chosen.rows, method: this.chosen.method};
+  }
+
+  // As at first, for data that come from no file: the format and the rows as found, the best method.
+  reset() {
+    this.fromTableFile = false;
+    this.chosen = {format: null, rows: null, method: 'best'};  // null: as found
+  }
+
+  // Takes each of the settings that is a choice the switches offer; the others keep theirs.
+  choose(settings) {
+    for (const name of ['format', 'rows', 'method']) {
+      if (Array.from(this[name].options, (option) => option.value).includes(settings[name])) {
+        this.chosen[name] = settings[name];
+      }
+    }
   }
 
   textTyped(text) {
