@@ -74,6 +74,18 @@ std::string AddClaim(const std::string& name, std::vector<std::string> values, s
 
 }  // namespace
 
+const char* FigureName(TFigureKind kind) {
+  switch (kind) {
+    case TFigureKind::Makespan:
+      return "makespan";
+    case TFigureKind::Idle:
+      return "idle";
+    case TFigureKind::Waiting:
+      break;
+  }
+  return "waiting";
+}
+
 std::string ReadAnswer(const std::string& text, TAnswer& answer) {
   const std::vector<std::string> pieces = Words(text, ";");
   answer = {};
@@ -101,6 +113,12 @@ std::string ReadClaims(const std::string& text, std::vector<TClaim>& claims) {
     if (!error.empty()) return error;
   }
   return "";
+}
+
+std::string ReadFieldClaim(TFigureKind kind, const std::string& field, std::vector<TClaim>& claims) {
+  std::vector<std::string> values = Words(field, " \t\r\n/,");
+  if (values.empty()) return "";
+  return AddClaim(FigureName(kind), std::move(values), claims);
 }
 
 bool ReadPartNumbers(const std::string& text, std::vector<int>& numbers) {

@@ -277,5 +277,13 @@ enum class TTextId {
   ProgramRunHeading,
   PassMeaning,
   StageMeaning,
+  PageClaimedMakespan,
+  PageClaimedMakespanHint,
+  PageClaimedIdle,
+  PageClaimedIdleHint,
+  PageMakespanUnjudged,
+  PageIdleUnjudged,
+  PageProgramMakespan,
+  PageGivenMakespan,
   Count
 };

@@ -380,5 +380,16 @@ inline constexpr TTextRow TextRows[] = {
      "A pass is one look of a free machine over the waiting parts: pass 1 seeks the least A among the parts of group 2 (A ≤ B), and where there is none pass 2 seeks the greatest B among the rest."}},
     {TTextId::StageMeaning, 0, {"Стадия — где сейчас деталь: 0 — ждёт станок 1, 1 — на станке 1, 2 — ждёт станок 2, 3 — на станке 2, 4 — готова.",
      "A stage is where a part stands: 0 waiting for machine 1, 1 on it, 2 waiting for machine 2, 3 on it, 4 done."}},
+    {TTextId::PageClaimedMakespan, 0, {"Общее время в ответе", "The answer's makespan"}},
+    {TTextId::PageClaimedMakespanHint, 0, {"одно число, например 42; пусто — не проверять", "one number, such as 42; empty to leave it unchecked"}},
+    {TTextId::PageClaimedIdle, 0, {"Простой станков в ответе", "The answer's idle times"}},
+    {TTextId::PageClaimedIdleHint, 0, {"по станкам, по порядку, например 1 6 или 1/6; пусто — не проверять",
+     "one per machine, in machine order, such as 1 6 or 1/6; empty to leave them unchecked"}},
+    {TTextId::PageMakespanUnjudged, 1, {"Общее время ответа не проверить: нужно одно число, знаков после точки не больше, чем в данных ({1}).",
+     "The answer's makespan cannot be checked: one number is needed, with no more decimals than the data have ({1})."}},
+    {TTextId::PageIdleUnjudged, 2, {"Простой станков в ответе не проверить: нужно по одному числу на каждый из {1} станков, знаков после точки не больше, чем в данных ({2}).",
+     "The answer's idle times cannot be checked: one number is needed for each of the {1} machines, with no more decimals than the data have ({2})."}},
+    {TTextId::PageProgramMakespan, 1, {"Расписание программы, общее время {1}", "The program's schedule, makespan {1}"}},
+    {TTextId::PageGivenMakespan, 1, {"Расписание проверяемого порядка, общее время {1}", "The checked order's schedule, makespan {1}"}},
 };
 // clang-format on

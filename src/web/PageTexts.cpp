@@ -56,6 +56,10 @@ constexpr TNamedText NamedTexts[] = {
     {"tableCaption", TTextId::TableErrorCaption},
     {"jobOrderHint", TTextId::PageJobOrderHint},
     {"jobOrderUnreadable", TTextId::PageJobOrderUnreadable},
+    {"claimedMakespan", TTextId::PageClaimedMakespan},
+    {"claimedMakespanHint", TTextId::PageClaimedMakespanHint},
+    {"claimedIdle", TTextId::PageClaimedIdle},
+    {"claimedIdleHint", TTextId::PageClaimedIdleHint},
 };
 
 // A box text of the reader and the row that translates it.

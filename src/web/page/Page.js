@@ -16,7 +16,10 @@ function OtherLanguage(language) {
 StartCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
-  const explanation = new ExplanationView(core);
+  const givenChart = new ChartView(document.getElementById('answer-chart'), core, chart, 'PageDrawAnswerChart');
+  const answer = new AnswerView(core, chart, givenChart);
+  // The answer is judged against the best of every order, which the explanation finds.
+  const explanation = new ExplanationView(core, () => answer.setLanguage(language));
   const printed = new PrintedView(core);
   const style = document.getElementById('style');
   // A table's chart is the readable one, whatever the switch says: the seed's has two machines.
@@ -65,6 +68,7 @@ StartCore().then((module) => {
     document.getElementById(id).addEventListener('click', (event) => {
       event.currentTarget.setAttribute('aria-pressed', String(flip()));
       chart.draw();
+      givenChart.draw();
     });
   };
   followSwitch('contrast', () => (chart.highContrast = !chart.highContrast));
@@ -90,4 +94,5 @@ StartCore().then((module) => {
   setLanguage(language);
   data.readTyped();
   chart.follow(() => explanation.explainLater(0));
+  givenChart.follow(() => {});
 });
