@@ -112,10 +112,14 @@ class Answer(PageSession.PageTest):
                 self.assertAlmostEqual((shorter[1] - shorter[0]) / (longer[1] - longer[0]),
                                        float(best) / float(given), delta=2 / (longer[1] - longer[0]))
 
-                self.Type('order', typed.replace(typed[0], typed[-1], 1))  # a part twice: no order
-                self.WaitFor(lambda: not self.Element('answer-chart').is_displayed())
-                self.assertEqual(self.Element('answer').get_attribute('data-json'), 'null')
-                self.assertFalse(self.Element('answer-makespan').is_displayed())
+                for emptied in (typed.replace(typed[0], typed[-1], 1), ''):  # a part twice: no order
+                    self.Type('order', typed)
+                    self.WaitFor(lambda: self.Element('answer-chart').is_displayed())
+                    self.Type('order', emptied)
+                    self.WaitFor(lambda: not self.Element('answer-chart').is_displayed())
+                    self.assertEqual(self.Element('answer').get_attribute('data-json'), 'null')
+                    self.assertFalse(self.Element('answer-makespan').is_displayed())
+                    self.assertEqual(self.Axis('chart'), whole)
 
     def test_a_claim_that_cannot_be_judged_is_told_in_the_pages_language(self):
         for data, typed, _, machines in self.CASES:
