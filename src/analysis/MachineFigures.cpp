@@ -1,6 +1,7 @@
 #include "analysis/MachineFigures.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -73,4 +74,12 @@ int64_t PermutationLength(const TJobTimes& times, const std::vector<int>& order)
     machine2 = std::max(machine1, machine2) + times[part][1];
   }
   return machine2;
+}
+
+TScheduleRun RunInOrder(TScheduleRun run, const TTwoMachineSchedule& schedule) {
+  run.Lines.assign(std::begin(schedule.lines), std::end(schedule.lines));
+  run.RowCount = static_cast<int32_t>(
+      std::count_if(run.Lines.begin(), run.Lines.end(), [](const TLine& line) { return !line.empty(); }));
+  run.Makespan = std::max<int64_t>(schedule.length, 1);
+  return run;
 }

@@ -43,5 +43,9 @@ TTwoMachineSchedule DescribeLines(const TLine& machine1, const TLine& machine2);
 // each part at the later of its machine-1 finish and the previous part's machine-2 finish.
 TTwoMachineSchedule SchedulePermutation(const TJobTimes& times, const std::vector<int>& order);
 
+// The run with the lines of another schedule of its jobs, such as a given order's, for the
+// chart to draw.
+TScheduleRun RunInOrder(TScheduleRun run, const TTwoMachineSchedule& schedule);
+
 // Its length alone, as quickly as plain code gives it.
 int64_t PermutationLength(const TJobTimes& times, const std::vector<int>& order);

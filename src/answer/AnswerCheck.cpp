@@ -45,18 +45,6 @@ std::vector<int64_t> TrueValues(TFigureKind kind, const TFlowSchedule& schedule)
   return waiting;
 }
 
-const char* FigureName(TFigureKind kind) {
-  switch (kind) {
-    case TFigureKind::Makespan:
-      return "makespan";
-    case TFigureKind::Idle:
-      return "idle";
-    case TFigureKind::Waiting:
-      break;
-  }
-  return "waiting";
-}
-
 std::optional<bool> IsOptimal(int64_t makespan, const TKnownBest& best) {
   if (makespan > best.Makespan) return false;  // another order is shorter
   if (makespan <= best.LowerBound || (makespan == best.Makespan && best.Proved)) return true;

@@ -75,6 +75,18 @@ std::string AddClaim(const std::string& name, std::vector<std::string> values, s
 
 }  // namespace
 
+const char* FigureName(TFigureKind kind) {
+  switch (kind) {
+    case TFigureKind::Makespan:
+      return "makespan";
+    case TFigureKind::Idle:
+      return "idle";
+    case TFigureKind::Waiting:
+      break;
+  }
+  return "waiting";
+}
+
 std::string ReadAnswer(const std::string& text, TAnswer& answer) {
   const std::vector<std::string> pieces = Words(text, ";");
   answer = {};
@@ -106,6 +118,12 @@ std::string ReadClaims(const std::string& text, std::vector<TClaim>& claims) {
 
 std::string ClaimedValueProblem(const std::string& name, const std::string& value) {
   return IsDecimal(value) ? "" : "bad value of " + name + ": " + value + " (a number such as 42 or 4.5)";
+}
+
+std::string ReadFieldClaim(TFigureKind kind, const std::string& field, std::vector<TClaim>& claims) {
+  std::vector<std::string> values = Words(field, " \t\r\n/,");
+  if (values.empty()) return "";
+  return AddClaim(FigureName(kind), std::move(values), claims);
 }
 
 bool ReadPartNumbers(const std::string& text, std::vector<int>& numbers) {

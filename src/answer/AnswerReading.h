@@ -17,6 +17,9 @@ struct TClaim {
   std::vector<std::string> Values;
 };
 
+// The figure's name as an answer writes it: makespan, idle or waiting.
+const char* FigureName(TFigureKind kind);
+
 struct TAnswer {
   std::string Order;  // as written, for the reader of the data's format
   std::vector<TClaim> Claims;
@@ -32,6 +35,10 @@ std::string ReadClaims(const std::string& text, std::vector<TClaim>& claims);
 // "" when `value` can be claimed of the figure `name`: a number such as 42 or 4.5; else what
 // is wrong with it.
 std::string ClaimedValueProblem(const std::string& name, const std::string& value);
+// Adds the figure typed in a field of its own, as the page has one per figure: its values
+// between spaces, slashes or commas ("1 6", "1/6"). "" when read, and nothing added for a
+// blank field; else what is wrong, as ReadClaims says it.
+std::string ReadFieldClaim(TFigureKind kind, const std::string& field, std::vector<TClaim>& claims);
 
 // The part numbers of an order written with commas, spaces or dashes between them ("4-1-3",
 // "4, 1 3", "4–1–3"), each of at most three digits; false when it holds no number or

@@ -1,5 +1,7 @@
 #include "chart/GanttChart.h"
 
+#include <algorithm>
+
 #include "canvas/Canvas.h"
 #include "canvas/IntToStr.h"
 #include "chart/ChartArithmetic.h"
@@ -20,13 +22,14 @@ struct ChartScale {
 // The data file's times and finishes lie below InfiniteTime: they are 32-bit values.
 int32_t Time32(int64_t time) { return static_cast<int32_t>(time); }
 
-ChartScale ScaleFor(int width, int height, const TScheduleRun& run) {
+ChartScale ScaleFor(int width, int height, const TScheduleRun& run, int64_t timeExtent) {
   ChartScale scale{};
   scale.W = Minus(width, 40);
   scale.H = Minus(height, 20);
   // Zero counts (an empty schedule, or no data yet) draw as one: no division by 0.
   scale.rows = run.RowCount != 0 ? run.RowCount : 1;
-  scale.sx = SingleQuotient(scale.W, run.Makespan != 0 ? Time32(run.Makespan) : 1);
+  const int64_t spanned = std::max(run.Makespan, timeExtent);
+  scale.sx = SingleQuotient(scale.W, spanned != 0 ? Time32(spanned) : 1);
   scale.sy = SingleQuotient(scale.H, scale.rows);
   return scale;
 }
@@ -78,7 +81,7 @@ void DrawRows(TCanvas& canvas, const ChartScale& scale, const TScheduleRun& run)
 }  // namespace
 
 void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect, const TScheduleRun& run,
-                    const TChartColours& colours) {
+                    const TChartColours& colours, int64_t timeExtent) {
   picture.SetHeight(height);
   picture.SetWidth(width);
   TCanvas& canvas = *picture.Canvas();
@@ -87,7 +90,7 @@ void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& client
   canvas.Font.Color = colours.Texts;
   canvas.FillRect(clientRect);
 
-  const ChartScale scale = ScaleFor(width, height, run);
+  const ChartScale scale = ScaleFor(width, height, run, timeExtent);
   DrawAxisAndBaselines(canvas, scale);
   DrawRows(canvas, scale, run);
 }

@@ -12,6 +12,7 @@
 // Sizes the picture to the image's `width` × `height` (height first), clears `clientRect`
 // (the window's client area, which the image fills) and draws the whole chart on the
 // picture's canvas. An empty schedule (RowCount 0) draws as one row; a run of no data, as a
-// default TScheduleRun, draws the empty frame.
+// default TScheduleRun, draws the empty frame. A `timeExtent` beyond the makespan spans the
+// width instead, so that two charts side by side share one scale.
 void DrawGanttChart(TBitmap& picture, int width, int height, const TRect& clientRect, const TScheduleRun& run,
-                    const TChartColours& colours = DesignedChartColours);
+                    const TChartColours& colours = DesignedChartColours, int64_t timeExtent = 0);

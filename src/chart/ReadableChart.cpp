@@ -25,7 +25,7 @@ void PaintReadableChart(const TReadableChart& chart, TCanvas& canvas) {
 }
 
 void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const TScheduleRun& run,
-                       const TChartWording& wording, bool highContrast) {
+                       const TChartWording& wording, bool highContrast, int64_t timeExtent) {
   picture.SetHeight(height);
   picture.SetWidth(width);
   TGlyphFace& face = ReadableGlyphFace(scale);
@@ -36,6 +36,6 @@ void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const
   // A picture shows no titles: they are left unwritten.
   TChartWording untitled = wording;
   untitled.OperationTitle = nullptr;
-  PaintReadableChart(LayOutReadableChart(run, untitled, width, height, scale, highContrast, face), canvas);
+  PaintReadableChart(LayOutReadableChart(run, untitled, width, height, scale, highContrast, face, timeExtent), canvas);
   canvas.SetFace(previous);
 }

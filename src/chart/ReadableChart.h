@@ -14,6 +14,6 @@ class TCanvas;
 void PaintReadableChart(const TReadableChart& chart, TCanvas& canvas);
 
 // Sizes `picture` to `width` × `height` (height first) and paints the chart there, laid out
-// for `scale` (1 to the face's largest).
+// for `scale` (1 to the face's largest) and spanning `timeExtent` as LayOutReadableChart does.
 void DrawReadableChart(TBitmap& picture, int width, int height, int scale, const TScheduleRun& run,
-                       const TChartWording& wording, bool highContrast);
+                       const TChartWording& wording, bool highContrast, int64_t timeExtent = 0);

@@ -38,7 +38,7 @@ struct TLegendEntry {
 class TLayout {
  public:
   TLayout(const TScheduleRun& run, const TChartWording& wording, int width, int height, int scale, bool highContrast,
-          TGlyphFace& face)
+          TGlyphFace& face, int64_t timeExtent)
       : run_(run),
         wording_(wording),
         width_(width),
@@ -46,7 +46,8 @@ class TLayout {
         scale_(scale),
         highContrast_(highContrast),
         face_(face),
-        cell_(face.CellHeight()) {}
+        cell_(face.CellHeight()),
+        spanned_(std::max(run.Makespan, timeExtent)) {}
 
   TReadableChart Build();
 
@@ -56,7 +57,7 @@ class TLayout {
   std::string Time(int64_t time) const { return TimeText(time, run_.Decimals); }
   int XOf(int64_t time) const {
     return plotLeft_ +
-           static_cast<int>(std::floor(static_cast<double>(time) * plotWidth_ / static_cast<double>(run_.Makespan)));
+           static_cast<int>(std::floor(static_cast<double>(time) * plotWidth_ / static_cast<double>(spanned_)));
   }
 
   void Fill(const TRect& box, TColor color, std::string title = {});
@@ -95,6 +96,7 @@ class TLayout {
   const bool highContrast_;
   TGlyphFace& face_;
   const int cell_;
+  const int64_t spanned_;  // the time the plot's width spans: the makespan or more
   int plotLeft_ = 0;
   int plotWidth_ = 0;
   int64_t tickStep_ = 1;
@@ -275,7 +277,7 @@ void TLayout::Row(int machine, int top, int height) {
   PaperBand(top, barTop);
   PaperBand(barBottom, top + height);
   Fill({0, barTop, plotLeft_, barBottom}, Paper);
-  Fill({plotLeft_ + plotWidth_, barTop, width_, barBottom}, Paper);
+  Fill({XOf(run_.Makespan), barTop, width_, barBottom}, Paper);
 
   const std::string label = wording_.MachineLabel(machine + 1);
   const int labelTop = (barTop + barBottom - cell_) / 2;
@@ -318,7 +320,7 @@ void TLayout::Row(int machine, int top, int height) {
 
 void TLayout::Axis(int y) {
   const int line = Px(1);
-  Fill({plotLeft_, y, plotLeft_ + plotWidth_ + line, y + line}, Ink);
+  Fill({plotLeft_, y, XOf(run_.Makespan) + line, y + line}, Ink);
   std::vector<int64_t> ticks;
   for (int64_t tick = 0; tick <= run_.Makespan; tick += tickStep_) ticks.push_back(tick);
   ticks.push_back(run_.Makespan);
@@ -382,11 +384,13 @@ TReadableChart TLayout::Build() {
   int labelColumn = 0;
   for (const int machine : rows) labelColumn = std::max(labelColumn, TextWidth(wording_.MachineLabel(machine + 1)));
   plotLeft_ = Px(Margin) + labelColumn + Px(Margin);
-  const int rightRoom = std::max(TextWidth(Time(run_.Makespan)) / 2, Px(1));
+  // Laid out for the time spanned, so that a chart of a shorter run at the same extent keeps
+  // the same plot and ticks.
+  const int rightRoom = std::max(TextWidth(Time(spanned_)) / 2, Px(1));
   plotWidth_ = width_ - Px(Margin) - rightRoom - plotLeft_;
   if (plotWidth_ <= 0) return blank();
-  const int widestTick = TextWidth(Time(run_.Makespan));
-  tickStep_ = TickStep(run_.Makespan, plotWidth_, std::max(Px(MinimumTickGap), widestTick + Px(8)));
+  const int widestTick = TextWidth(Time(spanned_));
+  tickStep_ = TickStep(spanned_, plotWidth_, std::max(Px(MinimumTickGap), widestTick + Px(8)));
 
   const int rowsTop = Px(Margin) + (withCaption ? captionHeight : 0);
   const int rowsBottom = height_ - Px(Margin) - legendHeight - (withAxis_ ? axisHeight : 0);
@@ -407,6 +411,6 @@ TReadableChart TLayout::Build() {
 }  // namespace
 
 TReadableChart LayOutReadableChart(const TScheduleRun& run, const TChartWording& wording, int width, int height,
-                                   int scale, bool highContrast, TGlyphFace& face) {
-  return TLayout(run, wording, width, height, scale, highContrast, face).Build();
+                                   int scale, bool highContrast, TGlyphFace& face, int64_t timeExtent) {
+  return TLayout(run, wording, width, height, scale, highContrast, face, timeExtent).Build();
 }

@@ -34,6 +34,8 @@ struct TReadableChart {
 };
 
 // The chart of `run` on a picture of `width` × `height` pixels on a screen of `scale` (every
-// length scaled by it), its texts in `face`.
+// length scaled by it), its texts in `face`. The plot spans the makespan, or a `timeExtent`
+// beyond it, so that two charts of one width share one scale: the run's bars and axis then
+// end short of the plot's right edge.
 TReadableChart LayOutReadableChart(const TScheduleRun& run, const TChartWording& wording, int width, int height,
-                                   int scale, bool highContrast, TGlyphFace& face);
+                                   int scale, bool highContrast, TGlyphFace& face, int64_t timeExtent = 0);

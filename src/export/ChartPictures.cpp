@@ -30,10 +30,11 @@ void DrawChartView(const TChartView& view, const TScheduleRun& run, TBitmap& pic
   const int height = view.Height / ChartBlockSize(view);
   picture.Canvas()->SetObserver(observer);
   if (view.Style == TChartStyle::Seed) {
-    DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, run, ChartColoursFor(view.HighContrast));
+    DrawGanttChart(picture, width, height, TRect{0, 0, width, height}, run, ChartColoursFor(view.HighContrast),
+                   view.TimeExtent);
   } else {
     DrawReadableChart(picture, width, height, ChartDrawingScale(view), run,
-                      ChartWordingIn(view.Language, run.MachineNames), view.HighContrast);
+                      ChartWordingIn(view.Language, run.MachineNames), view.HighContrast, view.TimeExtent);
   }
   picture.Canvas()->SetObserver(nullptr);
 }
@@ -51,7 +52,7 @@ std::string ChartSvgDocument(const TChartView& view, const TScheduleRun& run) {
     TGlyphFace& face = ReadableGlyphFace(scale);
     const TReadableChart chart =
         LayOutReadableChart(run, ChartWordingIn(view.Language, run.MachineNames), view.Width / blocks,
-                            view.Height / blocks, scale, view.HighContrast, face);
+                            view.Height / blocks, scale, view.HighContrast, face, view.TimeExtent);
     return ReadableChartSvgDocument(chart, view.Width, view.Height, blocks, scale, face);
   }
   TChartSvg svg(view.Width, view.Height, view.Scale, ChartBackground(view), DefaultGlyphFace());

@@ -3,6 +3,7 @@
 // picture, its drawing calls and its SVG, the same from the report's command line, the
 // window's menu and the page.
 
+#include <cstdint>
 #include <string>
 
 #include "canvas/Bitmap.h"
@@ -24,6 +25,9 @@ struct TChartView {
   TChartStyle Style = TChartStyle::Seed;
   bool HighContrast = false;
   TLanguage Language = TLanguage::English;  // of the readable chart's words
+  // The time the chart's width spans where it is more than the run's makespan: that of the
+  // longer of two charts shown one under the other at one scale. 0 for the makespan.
+  int64_t TimeExtent = 0;
 };
 
 // The scale the view's picture is laid out for, and the blocks it is shown in: their product

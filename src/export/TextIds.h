@@ -302,5 +302,13 @@ enum class TTextId {
   PageExerciseSizeFault,
   PageExerciseRangeFault,
   PageExerciseFault,
+  PageClaimedMakespan,
+  PageClaimedMakespanHint,
+  PageClaimedIdle,
+  PageClaimedIdleHint,
+  PageMakespanUnjudged,
+  PageIdleUnjudged,
+  PageProgramMakespan,
+  PageGivenMakespan,
   Count
 };

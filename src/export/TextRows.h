@@ -412,5 +412,16 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::PageExerciseRangeFault, 1, {"Времена — целые числа от 1 до {1}, нижнее не больше верхнего.",
      "The times are whole numbers from 1 to {1}, the lower not above the higher."}},
     {TTextId::PageExerciseFault, 1, {"Упражнение не составить: {1}", "The exercise cannot be made: {1}"}},
+    {TTextId::PageClaimedMakespan, 0, {"Общее время в ответе", "The answer's makespan"}},
+    {TTextId::PageClaimedMakespanHint, 0, {"одно число, например 42; пусто — не проверять", "one number, such as 42; empty to leave it unchecked"}},
+    {TTextId::PageClaimedIdle, 0, {"Простой станков в ответе", "The answer's idle times"}},
+    {TTextId::PageClaimedIdleHint, 0, {"по станкам, по порядку, например 1 6 или 1/6; пусто — не проверять",
+     "one per machine, in machine order, such as 1 6 or 1/6; empty to leave them unchecked"}},
+    {TTextId::PageMakespanUnjudged, 1, {"Общее время ответа не проверить: нужно одно число, знаков после точки не больше, чем в данных ({1}).",
+     "The answer's makespan cannot be checked: one number is needed, with no more decimals than the data have ({1})."}},
+    {TTextId::PageIdleUnjudged, 2, {"Простой станков в ответе не проверить: нужно по одному числу на каждый из {1} станков, знаков после точки не больше, чем в данных ({2}).",
+     "The answer's idle times cannot be checked: one number is needed for each of the {1} machines, with no more decimals than the data have ({2})."}},
+    {TTextId::PageProgramMakespan, 1, {"Расписание программы, общее время {1}", "The program's schedule, makespan {1}"}},
+    {TTextId::PageGivenMakespan, 1, {"Расписание проверяемого порядка, общее время {1}", "The checked order's schedule, makespan {1}"}},
 };
 // clang-format on

@@ -5,7 +5,6 @@
 
 #include "report/ReportRun.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,15 +54,6 @@ std::optional<TAnswerVerdict> ReportSeedAnswer(const ReportOptions& options, con
     return std::nullopt;
   }
   return ReportAnswer(*options.answer, *ground, language);
-}
-
-// The run with the lines of a given order's schedule, for the chart to draw.
-TScheduleRun RunInOrder(TScheduleRun run, const TTwoMachineSchedule& schedule) {
-  run.Lines.assign(std::begin(schedule.lines), std::end(schedule.lines));
-  run.RowCount = static_cast<int32_t>(
-      std::count_if(run.Lines.begin(), run.Lines.end(), [](const TLine& line) { return !line.empty(); }));
-  run.Makespan = std::max<int64_t>(schedule.length, 1);
-  return run;
 }
 
 // Prints the run's schedule, with the explanation, the check of --order and the verdict on

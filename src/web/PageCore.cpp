@@ -1,8 +1,9 @@
 // What the page asks of the core, compiled to WebAssembly: read a data file's bytes as the
 // seed's data file or as a job table, draw the chart of the last data that read cleanly at a
 // size, write it as SVG, its data and schedule as HTML tables and the schedule as TSV,
-// explain it, check an order, make up an exercise, and give the page's texts, the reading's
-// notes and hints, its failure and what it read.
+// explain it, check an order, judge an answer and draw its order's chart at the program's
+// chart's scale, make up an exercise, and give the page's texts, the reading's notes and
+// hints, its failure and what it read.
 // Between two calls the core keeps the run of those data, so that a redraw needs no reading,
 // and the notes of the bytes read last, clean or not. Texts come in through buffers handed
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
@@ -31,9 +32,11 @@
 #include "export/Json.h"
 #include "export/MethodNames.h"
 #include "export/TableErrorTexts.h"
+#include "export/Texts.h"
 #include "input/SourceFile.h"
 #include "jobtable/JobTableReading.h"
 #include "model/TableStates.h"
+#include "model/TimeText.h"
 #include "schedule/ScheduleRunBuilding.h"
 
 namespace {
@@ -41,6 +44,8 @@ namespace {
 std::string given;                        // the bytes the page wrote last
 std::string fileName;                     // the name of a file the page asks about
 std::string typedOrder;                   // the order field's text, as UTF-8
+std::string claimedMakespan;              // the claimed makespan's field, as UTF-8
+std::string claimedIdle;                  // the claimed idle times' field, as UTF-8
 TReadingNotes noted;                      // of the bytes read last, cleanly or not
 std::optional<TTextPlace> commaHint;      // of the bytes read last as the data file
 std::optional<TTableError> tableError;    // of the bytes read last as a table, when they failed
@@ -59,6 +64,16 @@ TChartView PageChartView(int width, int height, int scale, int highContrast, int
           readable != 0 ? TChartStyle::Readable : TChartStyle::Seed,
           highContrast != 0,
           LanguageNumbered(language)};
+}
+
+// The picture as the page's bytes: R, G, B, A.
+const uint32_t* PageRgba(const TBitmap& picture, int width, int height) {
+  rgba.resize(static_cast<std::size_t>(width) * height);
+  for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
+    const uint32_t rgb = picture.Pixels()[pixel];  // 0x00RRGGBB
+    rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
+  }
+  return rgba.data();
 }
 
 // How the reading found the table's rows: a row per machine when it says so in a note.
@@ -99,10 +114,25 @@ EMSCRIPTEN_KEEPALIVE char* PageFileNameBuffer(int length) {
   return fileName.data();
 }
 
-// Where the page writes the `length` bytes of the order field's text before it asks for its check.
+// Where the page writes the `length` bytes of the order field's text before it asks for its
+// check or judges the answer.
 EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
   typedOrder.assign(static_cast<std::size_t>(length), '\0');
   return typedOrder.data();
+}
+
+// Where the page writes the `length` bytes of the claimed makespan's field before it judges
+// the answer.
+EMSCRIPTEN_KEEPALIVE char* PageClaimedMakespanBuffer(int length) {
+  claimedMakespan.assign(static_cast<std::size_t>(length), '\0');
+  return claimedMakespan.data();
+}
+
+// Where the page writes the `length` bytes of the claimed idle times' field before it judges
+// the answer.
+EMSCRIPTEN_KEEPALIVE char* PageClaimedIdleBuffer(int length) {
+  claimedIdle.assign(static_cast<std::size_t>(length), '\0');
+  return claimedIdle.data();
 }
 
 // Whether a file of that name is a job table, as lumivor-report takes it: 1 or 0.
@@ -177,20 +207,28 @@ EMSCRIPTEN_KEEPALIVE const char* PagePreviewHtml(int language) {
 
 // The chart as a window whose client area is `width` × `height` device pixels shows it on a
 // screen of `scale`, in the readable design or the seed's, its words in the language numbered
-// `language`. RGBA bytes, row by row.
+// `language`; at the scale of the answer's order's chart where that is the longer. RGBA bytes,
+// row by row.
 EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawChart(int width, int height, int scale, int highContrast, int readable,
                                                    int language) {
   // Kept from one redraw to the next, as the window keeps its picture: a bitmap only grows.
   static TBitmap picture(0, 0);
   static TScaledPicture scaled;
-  const TBitmap& shownPicture = ShownChartView(PageChartView(width, height, scale, highContrast, readable, language),
-                                               shown.Run(), picture, scaled);
-  rgba.resize(static_cast<std::size_t>(width) * height);
-  for (std::size_t pixel = 0; pixel < rgba.size(); ++pixel) {
-    const uint32_t rgb = shownPicture.Pixels()[pixel];  // 0x00RRGGBB; the page's bytes are R, G, B, A
-    rgba[pixel] = 0xFF000000 | (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
-  }
-  return rgba.data();
+  TChartView view = PageChartView(width, height, scale, highContrast, readable, language);
+  if (shown.GivenRun()) view.TimeExtent = shown.GivenRun()->Makespan;
+  return PageRgba(ShownChartView(view, shown.Run(), picture, scaled), width, height);
+}
+
+// The chart of the order of the answer judged last, as PageDrawChart draws the program's and
+// at the same scale: the same time a pixel. The empty frame without an order.
+EMSCRIPTEN_KEEPALIVE const uint32_t* PageDrawAnswerChart(int width, int height, int scale, int highContrast,
+                                                         int readable, int language) {
+  static TBitmap picture(0, 0);
+  static TScaledPicture scaled;
+  TChartView view = PageChartView(width, height, scale, highContrast, readable, language);
+  view.TimeExtent = shown.Run().Makespan;
+  const TScheduleRun* given = shown.GivenRun();
+  return PageRgba(ShownChartView(view, given ? *given : TScheduleRun{}, picture, scaled), width, height);
 }
 
 // The same chart as lumivor-report --size=WIDTHxHEIGHT --scale=SCALE --svg writes it.
@@ -259,6 +297,33 @@ EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckJson() {
 // The check as HTML, or why the order is none in a sentence; "" when it names no part or job.
 EMSCRIPTEN_KEEPALIVE const char* PageOrderCheckHtml(int language) {
   answer = shown.OrderCheckHtml(typedOrder, LanguageNumbered(language));
+  return answer.c_str();
+}
+
+// Judges the answer of the order field and the claimed figures' fields, and gives the verdict
+// as HTML, or which field cannot be judged and why; "" when the order is none. The charts then
+// share the scale of the longer of the program's and the order's.
+EMSCRIPTEN_KEEPALIVE const char* PageJudgeAnswer(int language) {
+  shown.JudgeAnswer(typedOrder, claimedMakespan, claimedIdle, LanguageNumbered(language));
+  return shown.AnswerHtml().c_str();
+}
+
+// The "answer" object of lumivor-report --check --json for the answer judged last; "null"
+// when it was none or a claim could not be judged.
+EMSCRIPTEN_KEEPALIVE const char* PageAnswerJson() { return shown.AnswerJson().c_str(); }
+
+// {"chart":"…","answer":"…"|null}: the captions under the program's chart and the answer's
+// order's, with their makespans; null without an order.
+EMSCRIPTEN_KEEPALIVE const char* PageMakespansJson(int language) {
+  const TLanguage words = LanguageNumbered(language);
+  const TScheduleRun& run = shown.Run();
+  const TScheduleRun* given = shown.GivenRun();
+  answer =
+      "{\"chart\":" + JsonString(TextWith<TTextId::PageProgramMakespan>(words, TimeText(run.Makespan, run.Decimals))) +
+      ",\"answer\":" +
+      (given ? JsonString(TextWith<TTextId::PageGivenMakespan>(words, TimeText(given->Makespan, given->Decimals)))
+             : std::string("null")) +
+      "}";
   return answer.c_str();
 }
 

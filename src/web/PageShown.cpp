@@ -7,6 +7,7 @@
 #include "PageTexts.h"
 #include "analysis/OrderCheck.h"
 #include "analysis/OrderParsing.h"
+#include "answer/AnswerReading.h"
 #include "export/ExplanationHtml.h"
 #include "export/MarkupText.h"
 #include "export/OrderProblemText.h"
@@ -17,6 +18,7 @@
 #include "export/TableJson.h"
 #include "export/TableTsv.h"
 #include "export/Texts.h"
+#include "flowshop/PermutationSchedule.h"
 #include "tablerun/JobOrderReading.h"
 
 namespace {
@@ -50,15 +52,53 @@ TJobOrderReading TypedJobOrder(const std::string& order, const TJobTable& table)
   return ReadJobOrder(order, table.JobNames);
 }
 
+std::string Paragraph(const std::string& text) { return "<p>" + EscapedMarkup(text) + "</p>"; }
+
+// The verdict's text, a sentence a line, as paragraphs; the figures, indented, as a list.
+std::string VerdictHtml(const std::string& text) {
+  std::string html;
+  bool inList = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) continue;
+    if ((indent > 0) != inList) html += inList ? "</ul>" : "<ul>";
+    inList = indent > 0;
+    html += inList ? "<li>" + EscapedMarkup(line.substr(indent)) + "</li>" : Paragraph(line);
+  }
+  return html + (inList ? "</ul>" : "");
+}
+
+// Why the field of the figure cannot be judged on the ground, in a sentence.
+std::string UnjudgedText(TFigureKind kind, const TAnswerGround& ground, TLanguage language) {
+  const std::string decimals = std::to_string(ground.Names.Decimals);
+  if (kind == TFigureKind::Makespan) return TextWith<TTextId::PageMakespanUnjudged>(language, decimals);
+  return TextWith<TTextId::PageIdleUnjudged>(language, std::to_string(ground.Names.Machines.size()), decimals);
+}
+
 }  // namespace
 
 void TPageShown::ShowSeed(TScheduleRun run) {
   seed_ = std::move(run);
   explanation_.reset();
   table_.reset();
+  ForgetAnswer();
 }
 
-void TPageShown::ShowTable(TTableRun run) { table_ = std::move(run); }
+void TPageShown::ShowTable(TTableRun run) {
+  table_ = std::move(run);
+  ForgetAnswer();
+}
+
+void TPageShown::ForgetAnswer() {
+  answerJson_ = "null";
+  answerHtml_.clear();
+  given_.reset();
+}
 
 const TExplanation& TPageShown::Explained() {
   if (!explanation_) explanation_ = ExplainRun(seed_);
@@ -102,16 +142,53 @@ std::string TPageShown::OrderCheckJson(const std::string& order) {
 }
 
 std::string TPageShown::OrderCheckHtml(const std::string& order, TLanguage language) {
-  const auto paragraph = [](const std::string& text) { return "<p>" + EscapedMarkup(text) + "</p>"; };
   if (table_) {
     const TJobOrderReading reading = TypedJobOrder(order, table_->Table);
     if (reading.Fault == TJobOrderFault::Empty) return "";
-    if (reading.Fault != TJobOrderFault::None) return paragraph(JobOrderProblemText(reading, language));
+    if (reading.Fault != TJobOrderFault::None) return Paragraph(JobOrderProblemText(reading, language));
     const TFlowSchedule given = ScheduleInOrder(table_->Table.Times, reading.Order);
     return TableOrderCheckHtml(table_->Table, table_->Solution, given, language);
   }
   const TTypedOrder typed = CheckTypedOrder(order, Explained());
   if (typed.check) return ::OrderCheckHtml(seed_, Explained(), *typed.check, language);
-  if (typed.problem) return paragraph(OrderProblemText(Explained(), *typed.problem, language));
+  if (typed.problem) return Paragraph(OrderProblemText(Explained(), *typed.problem, language));
   return "";
+}
+
+// As lumivor-report --check reads the order: the data file's part numbers with dashes, commas
+// or spaces between them, a table's jobs by their names or numbers. A NUL makes the text no order.
+std::optional<TAnswerGround> TPageShown::AnswerGround(const std::string& order) {
+  if (order.find('\0') != std::string::npos) return std::nullopt;
+  if (table_) {
+    TJobOrderReading reading;
+    return TableAnswerGround(*table_, order, reading);
+  }
+  std::vector<int> numbers;
+  if (!ReadPartNumbers(order, numbers)) return std::nullopt;
+  TOrderProblem problem;
+  return SeedAnswerGround(Explained(), seed_.Decimals, numbers, problem);
+}
+
+void TPageShown::JudgeAnswer(const std::string& order, const std::string& makespan, const std::string& idle,
+                             TLanguage language) {
+  ForgetAnswer();
+  const std::optional<TAnswerGround> ground = AnswerGround(order);
+  if (!ground) return;
+  given_ = table_ ? RunOfSchedule(table_->Table, ScheduleInOrder(ground->Times, ground->Order), table_->Run.Notes)
+                  : RunInOrder(seed_, SchedulePermutation(Explained().times, ground->Order));
+  // Each field is judged alone first, so that a field that cannot be is named.
+  std::vector<TClaim> claims;
+  for (const auto& [kind, field] : {std::pair{TFigureKind::Makespan, &makespan}, {TFigureKind::Idle, &idle}}) {
+    std::vector<TClaim> own;
+    TAnswerVerdict alone;
+    if (!ReadFieldClaim(kind, *field, own).empty() || !::JudgeAnswer(*ground, own, language, alone).empty()) {
+      answerHtml_ = Paragraph(UnjudgedText(kind, *ground, language));
+      return;
+    }
+    claims.insert(claims.end(), own.begin(), own.end());
+  }
+  TAnswerVerdict verdict;
+  ::JudgeAnswer(*ground, claims, language, verdict);  // each claim is judged above
+  answerJson_ = verdict.Json;
+  answerHtml_ = VerdictHtml(verdict.Text);
 }

@@ -2,12 +2,14 @@
 // What the page's chart shows: the run of the data that read cleanly last, of the seed's data
 // file or of a job table, and what the page asks of it, written for that kind of data: the
 // schedule's TSV and HTML, the data as a table, the explanation, computed the first time it is
-// asked for, and the check of an order typed in the page.
+// asked for, the check of an order typed in the page and the verdict on an answer typed there,
+// with the run of its order for the student's chart.
 
 #include <optional>
 #include <string>
 
 #include "analysis/Explanation.h"
+#include "export/AnswerVerdict.h"
 #include "export/Language.h"
 #include "model/ScheduleRun.h"
 #include "tablerun/TableRun.h"
@@ -38,10 +40,26 @@ class TPageShown {
   // The check as HTML, or why the order is none in a sentence; "" when it names no part or job.
   std::string OrderCheckHtml(const std::string& order, TLanguage language);
 
+  // Judges the answer of the page's fields: the order as lumivor-report --check reads it, and
+  // the figures claimed each in its own field, an empty one claiming nothing. Until the data
+  // or the next answer change them, AnswerJson is the "answer" object of --check's --json, or
+  // "null" when the order is none or a claim cannot be judged; AnswerHtml the verdict, a
+  // sentence a line, or which field cannot be judged and why, "" without an order; GivenRun
+  // the run of the order, for its chart, null without one.
+  void JudgeAnswer(const std::string& order, const std::string& makespan, const std::string& idle, TLanguage language);
+  const std::string& AnswerJson() const { return answerJson_; }
+  const std::string& AnswerHtml() const { return answerHtml_; }
+  const TScheduleRun* GivenRun() const { return given_ ? &*given_ : nullptr; }
+
  private:
   const TExplanation& Explained();
+  std::optional<TAnswerGround> AnswerGround(const std::string& order);
+  void ForgetAnswer();
 
   TScheduleRun seed_;
   std::optional<TExplanation> explanation_;  // of `seed_`, once asked for
   std::optional<TTableRun> table_;
+  std::string answerJson_ = "null";
+  std::string answerHtml_;
+  std::optional<TScheduleRun> given_;
 };

@@ -78,6 +78,10 @@ constexpr TNamedText NamedTexts[] = {
     {"namesLetters", TTextId::PageNamesLetters},
     {"namesRoman", TTextId::PageNamesRoman},
     {"exerciseSeedFault", TTextId::PageExerciseSeedFault},
+    {"claimedMakespan", TTextId::PageClaimedMakespan},
+    {"claimedMakespanHint", TTextId::PageClaimedMakespanHint},
+    {"claimedIdle", TTextId::PageClaimedIdle},
+    {"claimedIdleHint", TTextId::PageClaimedIdleHint},
 };
 
 // A box text of the reader and the row that translates it.

@@ -50,6 +50,41 @@ TEST(AnswerReading, AnAnswerOrClaimThatCannotBeReadIsToldWhy) {
   }
 }
 
+// A field holds one figure's values alone: no text of one field can claim another figure.
+TEST(AnswerReading, AFieldClaimsItsOwnFigureOrNothingWhenBlank) {
+  struct TCase {
+    TFigureKind kind;
+    const char* field;
+    const char* error;
+    std::vector<std::string> values;  // claimed when read
+  };
+  const TCase cases[] = {
+      {TFigureKind::Makespan, " 42 ", "", {"42"}},
+      {TFigureKind::Idle, "1 6", "", {"1", "6"}},
+      {TFigureKind::Idle, "1/6", "", {"1", "6"}},
+      {TFigureKind::Idle, " 1, 6.5\t", "", {"1", "6.5"}},
+      {TFigureKind::Makespan, " \t ", "", {}},
+      {TFigureKind::Makespan, "42 43", "makespan takes one value", {}},
+      {TFigureKind::Makespan, "42; idle 1 6", "makespan takes one value", {}},
+      {TFigureKind::Idle, "1 6; makespan 42", "bad value of idle: 6; (a number such as 42 or 4.5)", {}},
+      {TFigureKind::Idle, "1 x", "bad value of idle: x (a number such as 42 or 4.5)", {}},
+  };
+  for (const TCase& test : cases) {
+    std::vector<TClaim> claims;
+    EXPECT_EQ(ReadFieldClaim(test.kind, test.field, claims), test.error) << test.field;
+    if (!*test.error && !test.values.empty()) {
+      ASSERT_EQ(claims.size(), 1u) << test.field;
+      EXPECT_EQ(claims[0].Kind, test.kind);
+      EXPECT_EQ(claims[0].Values, test.values);
+    } else {
+      EXPECT_TRUE(claims.empty()) << test.field;
+    }
+  }
+  std::vector<TClaim> claims;
+  ASSERT_EQ(ReadFieldClaim(TFigureKind::Makespan, "42", claims), "");
+  EXPECT_EQ(ReadFieldClaim(TFigureKind::Makespan, "43", claims), "makespan is claimed twice");
+}
+
 TEST(AnswerReading, PartNumbersAreSeparatedByDashesCommasOrSpaces) {
   std::vector<int> numbers;
   for (const char* order : {"4-1-3", "4, 1 3", "4\u20131\u20143", "-4--1-3-"}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,51 @@ TEST(ReadableChart, ShowsIdleTimeHatchedWithItsLengthWhereItFits) {
                                      [](const TChartShape& s) { return s.Kind == TChartShapeKind::Hatch; });
   EXPECT_EQ(hatches, 2);
   EXPECT_TRUE(FindText(chart, "7") != nullptr);
+}
+
+using TEdges = std::array<int, 4>;  // left, top, right, bottom
+
+TEdges EdgesOf(const TRect& box) { return {box.Left, box.Top, box.Right, box.Bottom}; }
+
+// The bars, by what they stand for.
+std::vector<std::pair<std::string, TEdges>> Bars(const TReadableChart& chart) {
+  std::vector<std::pair<std::string, TEdges>> bars;
+  for (const TChartShape& shape : chart.Shapes) {
+    if (!shape.Title.empty()) bars.emplace_back(shape.Title, EdgesOf(shape.Box));
+  }
+  return bars;
+}
+
+// Two charts one under the other at one scale: the shorter run laid out at the longer one's
+// extent draws every bar they share where the longer draws it, and its axis ends at its own
+// makespan; an extent at or below the makespan changes nothing.
+TEST(ReadableChart, ATimeExtentLaysAShorterRunOutAtTheLongerOnesScale) {
+  const TScheduleRun shorter = TwoParts();
+  TScheduleRun longer = shorter;
+  longer.Lines[1].back().finish = longer.Makespan = 40;
+  const auto laidOut = [](const TScheduleRun& run, int64_t extent) {
+    return LayOutReadableChart(run, TestWording(), 858, 457, 1, false, ReadableGlyphFace(1), extent);
+  };
+  const std::vector<std::pair<std::string, TEdges>> shared = Bars(laidOut(shorter, 40));
+  const std::vector<std::pair<std::string, TEdges>> wide = Bars(laidOut(longer, 0));
+  ASSERT_EQ(shared.size(), 4u);
+  ASSERT_EQ(wide.size(), 4u);
+  for (std::size_t bar = 0; bar < 3; ++bar) EXPECT_EQ(shared[bar], wide[bar]) << shared[bar].first;
+  // Machine 2's last bar ends at 20 of 40: half way across the plot.
+  const int plotLeft = wide[0].second[0];
+  EXPECT_NEAR(shared[3].second[2] - plotLeft, (wide[3].second[2] - plotLeft) / 2, 1);
+  EXPECT_EQ(AxisLabels(laidOut(shorter, 40)).back(), "20");
+  ExpectReadableChartProperties(laidOut(shorter, 40));
+
+  const auto same = [](const TReadableChart& a, const TReadableChart& b) {
+    return a.Shapes.size() == b.Shapes.size() &&
+           std::equal(
+               a.Shapes.begin(), a.Shapes.end(), b.Shapes.begin(), [](const TChartShape& x, const TChartShape& y) {
+                 return x.Kind == y.Kind && EdgesOf(x.Box) == EdgesOf(y.Box) && x.Color == y.Color && x.Text == y.Text;
+               });
+  };
+  EXPECT_TRUE(same(laidOut(longer, 0), laidOut(longer, 40)));
+  EXPECT_TRUE(same(laidOut(longer, 0), laidOut(longer, 20)));
 }
 
 struct GeneratedCase {

@@ -142,6 +142,12 @@ class Teaching(PageSession.PageTest):
                     self.WaitFor(lambda: result.get_attribute('data-json') != 'null')
                 self.WaitFor(lambda: all(self.Shown(element_id) for element_id in SOLUTION))
                 self.assertFalse(self.Shown('show-solution'))
+                if reveal == 'check':
+                    # The program's chart shares the checked order's scale while it is checked.
+                    redraws = self.Redraws()
+                    self.driver.execute_script(
+                        'arguments[0].value = ""; arguments[0].dispatchEvent(new Event("input"));', field)
+                    self.WaitForRedraws(redraws + 1)
                 self.WaitForRedraws(1)
                 self.AssertCanvasEqualsReport(PageSession.SAMPLE)
 

@@ -5,11 +5,14 @@
 // one is drawn at the device's pixels up to k = 4; beyond, at the largest scale up to 4 that
 // divides k, in blocks. A job table's chart is the readable one in either case. The canvas's
 // data-redraws counts the pictures put, its data-style names the design of the last:
-// readable or seed.
+// readable or seed. A chart drawn `like` another takes its design, contrast and language,
+// and `drawing` names the core's function that draws it.
 class ChartView {
-  constructor(canvas, core) {
+  constructor(canvas, core, like = null, drawing = 'PageDrawChart') {
     this.canvas = canvas;
     this.core = core;
+    this.like = like;
+    this.drawing = drawing;
     this.highContrast = false;
     this.readable = true;
     this.table = false;    // whether the chart is a job table's
@@ -24,13 +27,14 @@ class ChartView {
 
   // What PageCore draws: the chart as the canvas shows it now.
   view() {
+    const shown = this.like || this;
     return {
       width: this.width,
       height: this.height,
       scale: ChartView.scale(),
-      highContrast: this.highContrast,
-      readable: this.readable || this.table,
-      language: this.language,
+      highContrast: shown.highContrast,
+      readable: shown.readable || shown.table,
+      language: shown.language,
     };
   }
 
@@ -69,7 +73,7 @@ class ChartView {
     if (this.canvas.width !== this.width) this.canvas.width = this.width;
     if (this.canvas.height !== this.height) this.canvas.height = this.height;
     const view = this.view();
-    const picture = this.core.chart(view);
+    const picture = this.core.chart(view, this.drawing);
     this.canvas.getContext('2d').putImageData(picture, 0, 0);
     this.canvas.dataset.style = view.readable ? 'readable' : 'seed';
     this.canvas.dataset.redraws = Number(this.canvas.dataset.redraws) + 1;

@@ -136,9 +136,10 @@ class PageCore {
   }
 
   // The picture of the view as ImageData over the core's memory: put it at once, before the
-  // core's next call.
-  chart(view) {
-    const address = this.call('PageDrawChart', ...PageCore.chartArguments(view));
+  // core's next call. The program's chart, or with 'PageDrawAnswerChart' the chart of the
+  // answer's order at the program's chart's scale.
+  chart(view, drawing = 'PageDrawChart') {
+    const address = this.call(drawing, ...PageCore.chartArguments(view));
     const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, view.width * view.height * 4);
     return new ImageData(pixels, view.width, view.height);
   }
@@ -204,5 +205,24 @@ class PageCore {
         Number(request.seed & 0xffffffffn) | 0, request.shortest, request.longest,
         PageCore.optima.indexOf(request.optima), PageCore.names.indexOf(request.names),
         PageCore.languageNumber(language)));
+  }
+
+  // The verdict on an answer: its order and the claimed makespan and idle times, each field's
+  // text apart, as {html, json}: PageJudgeAnswer's and PageAnswerJson's.
+  answer(order, makespan, idle, language) {
+    const encoder = new TextEncoder();
+    this.put('PageOrderBuffer', encoder.encode(order));
+    this.put('PageClaimedMakespanBuffer', encoder.encode(makespan));
+    this.put('PageClaimedIdleBuffer', encoder.encode(idle));
+    return {
+      html: this.text('PageJudgeAnswer', PageCore.languageNumber(language)),
+      json: this.text('PageAnswerJson'),
+    };
+  }
+
+  // {chart, answer}: the captions under the program's chart and under the answer's order's,
+  // with their makespans; answer null without an order.
+  makespans(language) {
+    return JSON.parse(this.text('PageMakespansJson', PageCore.languageNumber(language)));
   }
 }

@@ -2,9 +2,10 @@
 // a while with nine parts, so the explanation is computed once the chart is on the canvas and
 // typing has paused, never between two keystrokes.
 class ExplanationView {
-  constructor(core, onChecked) {
+  // `onShown` runs whenever the explanation is shown anew.
+  constructor(core, onShown = () => {}) {
     this.core = core;
-    this.onChecked = onChecked;  // runs when a typed order is checked
+    this.onShown = onShown;
     this.element = document.getElementById('explanation');
     this.orderField = document.getElementById('order');
     this.orderResult = document.getElementById('order-result');
@@ -56,6 +57,7 @@ class ExplanationView {
     this.element.innerHTML = this.core.explanationHtml(this.language);
     this.element.setAttribute('aria-busy', 'false');
     this.showOrderCheck();
+    this.onShown();
   }
 
   // The check as the core writes it, or why the text is no order.
@@ -75,6 +77,5 @@ class ExplanationView {
       this.orderResult.textContent = refusal;
     }
     this.orderResult.dataset.json = check.json;
-    if (check.json !== 'null') this.onChecked();
   }
 }

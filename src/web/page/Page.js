@@ -18,7 +18,11 @@ StartCore().then((module) => {
   const core = new PageCore(module);
   const chart = new ChartView(document.getElementById('chart'), core);
   const solution = new SolutionView();
-  const explanation = new ExplanationView(core, () => solution.show());
+  const givenChart = new ChartView(document.getElementById('answer-chart'), core, chart, 'PageDrawAnswerChart');
+  // A hidden solution shows once an answer is judged: its verdict stands above it.
+  const answer = new AnswerView(core, chart, givenChart, () => solution.show());
+  // The answer is judged against the best of every order, which the explanation finds.
+  const explanation = new ExplanationView(core, () => answer.setLanguage(language));
   const printed = new PrintedView(core);
   const style = document.getElementById('style');
   // A table's chart is the readable one, whatever the switch says: the seed's has two machines.
@@ -79,6 +83,7 @@ StartCore().then((module) => {
     document.getElementById(id).addEventListener('click', (event) => {
       event.currentTarget.setAttribute('aria-pressed', String(flip()));
       chart.draw();
+      givenChart.draw();
     });
   };
   followSwitch('contrast', () => (chart.highContrast = !chart.highContrast));
@@ -162,4 +167,5 @@ StartCore().then((module) => {
   openLink(opened);
   window.addEventListener('hashchange', () => openLink(ExerciseLink.read(location.hash)));
   chart.follow(() => explanation.explainLater(0));
+  givenChart.follow(() => {});
 });

@@ -1,7 +1,5 @@
 // The solution hidden for an exercise: the explanation, the chart and the exports stay out of
-// sight until the student checks an order or asks to see them. The explanation then stands
-// after the order's field and its verdict, so that the verdict is read first and the solution
-// after it, and stays there once shown.
+// sight until the student's answer is judged or the student asks to see them.
 class SolutionView {
   constructor() {
     document.getElementById('show-solution').addEventListener('click', () => this.show());
@@ -12,8 +10,6 @@ class SolutionView {
   }
 
   hide() {
-    const explanation = document.getElementById('explanation');
-    explanation.parentElement.append(explanation);
     document.body.classList.add('solution-hidden');
   }
 
