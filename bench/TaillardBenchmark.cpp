@@ -1,5 +1,5 @@
 // Taillard's ten instances of 20 jobs on 5 machines: each written as a table file (tab-separated,
-// a job per row) into the folder given, and scheduled by NEH and by the whole chain, NEH, the
+// a job per row) into the folder given, if one is, and scheduled by NEH and by the whole chain, NEH, the
 // iterated greedy search at its default effort and branch and bound at its default count of
 // nodes. For each instance: the makespans and how far above the published optimum, branch and
 // bound's lower bound, its gap and whether it proved its best optimal, and the time the chain
@@ -22,10 +22,16 @@
 
 namespace {
 
+// As lumivor-report --table reads it: a header naming the machines, then a row per job, its
+// name and its times.
 void WriteTable(const std::string& path, const TProcessingTimes& times) {
   std::ofstream file(path);
-  for (const std::vector<int64_t>& job : times) {
-    for (std::size_t machine = 0; machine < job.size(); ++machine) file << (machine > 0 ? "\t" : "") << job[machine];
+  file << "Job";
+  for (int machine = 1; machine <= MachineCountOf(times); ++machine) file << "\tM" << machine;
+  file << '\n';
+  for (std::size_t job = 0; job < times.size(); ++job) {
+    file << 'J' << job + 1;
+    for (const int64_t time : times[job]) file << '\t' << time;
     file << '\n';
   }
 }

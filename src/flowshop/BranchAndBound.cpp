@@ -68,6 +68,7 @@ class TBranching {
   std::vector<TChild> Children(std::size_t depth) {
     const std::vector<int>& rest = rest_[depth];
     std::vector<TChild> children;
+    children.reserve(rest.size());
     std::vector<int64_t> free(machines_);
     std::vector<int>& others = rest_[depth + 1];
     for (const int job : rest) {
