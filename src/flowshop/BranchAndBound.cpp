@@ -24,7 +24,8 @@ class TBranching {
         finish_(times.size() + 1, std::vector<int64_t>(machines_, 0)),
         rest_(times.size() + 1),
         best_(initial),
-        bestMakespan_(MakespanOf(times, initial)) {}
+        bestMakespan_(MakespanOf(times, initial)),
+        nodeLimit_(options.Nodes.value_or(DefaultBranchNodes(JobCountOf(times), machines_))) {}
 
   TBranchResult Run() {
     rest_[0].resize(times_.size());
@@ -102,10 +103,10 @@ class TBranching {
 
   // Whether to expand one more node: the count not spent and the callback, when told, willing.
   bool GoOn() {
-    if (stopped_ || nodes_ >= options_.Nodes) return false;
+    if (stopped_ || nodes_ >= nodeLimit_) return false;
     if (options_.Progress && nodes_ >= nextProgress_) {
       nextProgress_ = nodes_ + BranchProgressNodes;
-      if (!options_.Progress({bestMakespan_, nodes_})) stopped_ = true;
+      if (!options_.Progress({best_, bestMakespan_, nodes_})) stopped_ = true;
     }
     return !stopped_;
   }
@@ -123,12 +124,17 @@ class TBranching {
   TJobOrder order_;
   TJobOrder best_;
   int64_t bestMakespan_;
+  const long long nodeLimit_;
   long long nodes_ = 0;
   long long nextProgress_ = BranchProgressNodes;
   bool stopped_ = false;
 };
 
 }  // namespace
+
+long long DefaultBranchNodes(int jobs, int machines) {
+  return std::max<long long>(1, DefaultBranchNodeSteps / (static_cast<long long>(jobs) * machines));
+}
 
 TBranchResult BranchAndBound(const TProcessingTimes& times, const TJobOrder& initial, const TBranchOptions& options) {
   return TBranching(times, initial, options).Run();

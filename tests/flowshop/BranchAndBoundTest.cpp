@@ -78,8 +78,8 @@ TEST(BranchAndBound, StoppedByItsCountOfNodesGivesALowerBound) {
   const TBranchResult result = BranchAndBound(times, InIndexOrder(10), options);
   ExpectABoundUpToTheOptimum(times, InIndexOrder(10), result, EnumerateOrders(times).Makespan);
   EXPECT_FALSE(result.Stopped);
-  EXPECT_GE(result.Nodes, options.Nodes);
-  EXPECT_LT(result.Nodes, options.Nodes + 10);  // the last node's children at most beyond
+  EXPECT_GE(result.Nodes, 100);
+  EXPECT_LT(result.Nodes, 100 + 10);  // the last node's children at most beyond
 }
 
 // 16 jobs, far more nodes than the callback's interval; every bound is at most the optimum,
