@@ -14,6 +14,7 @@
 #include "flowshop/IteratedGreedy.h"
 #include "flowshop/Neh.h"
 #include "flowshop/PermutationSchedule.h"
+#include "flowshop/TaillardInstances.h"
 
 namespace {
 
@@ -52,6 +53,31 @@ TEST(IteratedGreedy, SameSeedGivesTheSameOrderAndNeverWorseThanNeh) {
     EXPECT_LE(first.Makespan, MakespanOf(times, neh));
     EXPECT_EQ(first.Insertions, options.Effort);
     EXPECT_FALSE(first.Stopped);
+  }
+}
+
+// The orders of two seeds on Taillard's ta007, as the search gave them when it was written:
+// its generator, unlike the standard library's distributions, gives the same table everywhere,
+// so these hold on every system the tests run on.
+TEST(IteratedGreedy, GivesTheOrderOfItsSeedOnEverySystem) {
+  const TTaillardInstance& ta007 = TaillardTwentyByFive()[6];
+  const TProcessingTimes times = TaillardTimes(ta007.Jobs, ta007.Machines, ta007.TimeSeed);
+  struct TCase {
+    uint64_t seed;
+    int64_t makespan;
+    TJobOrder order;
+  };
+  const TCase cases[] = {
+      {1, 1251, {4, 15, 13, 1, 10, 11, 18, 0, 19, 12, 7, 5, 14, 16, 8, 6, 3, 2, 17, 9}},
+      {3, 1239, {9, 12, 0, 19, 1, 2, 10, 3, 16, 8, 4, 7, 5, 15, 14, 6, 18, 11, 13, 17}},
+  };
+  for (const TCase& test : cases) {
+    TSearchOptions options;
+    options.Seed = test.seed;
+    options.Effort = 20000;
+    const TSearchResult result = IteratedGreedy(times, NehOrder(times).Order, options);
+    EXPECT_EQ(result.Makespan, test.makespan) << "seed " << test.seed;
+    EXPECT_EQ(result.Order, test.order) << "seed " << test.seed;
   }
 }
 
