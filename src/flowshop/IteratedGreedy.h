@@ -47,7 +47,8 @@ struct TSearchResult {
   bool Stopped;          // by the progress callback
 };
 
-// Needs >= 1 job, `start` an order of all of them. Every insertion takes the first position of
+// Needs >= 1 job, `start` an order of all of them, n·m below 2^26 and all the times together
+// below 2^62, as every job table is. Every insertion takes the first position of
 // least makespan; the local search moves a job only where that is strictly shorter. The result
 // is never worse than `start`.
 TSearchResult IteratedGreedy(const TProcessingTimes& times, const TJobOrder& start, const TSearchOptions& options = {});
