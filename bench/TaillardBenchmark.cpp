@@ -1,10 +1,9 @@
-// Taillard's ten instances of 20 jobs on 5 machines: each written as a table file (tab-separated,
-// a job per row) into the folder given, if one is, and scheduled by NEH and by the whole chain, NEH, the
-// iterated greedy search at its default effort and branch and bound at its default count of
-// nodes. For each instance: the makespans and how far above the published optimum, branch and
-// bound's lower bound, its gap and whether it proved its best optimal, and the time the chain
-// took; then the means. Run by
-// bench/taillard.
+// Taillard's ten instances of 20 jobs on 5 machines: each written as a table file
+// (tab-separated, a job per row) into the folder given, if one is, and scheduled by NEH and by
+// the whole chain, NEH, the iterated greedy search at its default effort and branch and bound
+// at its default count of nodes. For each instance: the makespans and how far above the
+// published optimum, branch and bound's lower bound, its gap and whether it proved its best
+// optimal, and the time the chain took; then the means. Run by bench/taillard.
 
 #include <algorithm>
 #include <chrono>
