@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -61,19 +62,31 @@ int64_t MakespanOf(const TProcessingTimes& times, const TJobOrder& order) {
 }
 
 std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times) {
+  std::vector<int> jobs(times.size());
+  std::iota(jobs.begin(), jobs.end(), 0);
+  return MachineBounds(times, std::vector<int64_t>(MachineCountOf(times), 0), jobs);
+}
+
+std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times, const std::vector<int64_t>& free,
+                                         const std::vector<int>& jobs) {
   const int machines = MachineCountOf(times);
-  std::vector<TMachineBound> bounds;
-  for (int machine = 0; machine < machines; ++machine) {
-    TMachineBound bound{std::numeric_limits<int64_t>::max(), 0, std::numeric_limits<int64_t>::max()};
-    for (const std::vector<int64_t>& job : times) {
-      int64_t before = 0, after = 0;
-      for (int other = 0; other < machine; ++other) before += job[other];
-      for (int other = machine + 1; other < machines; ++other) after += job[other];
-      bound.LeastBefore = std::min(bound.LeastBefore, before);
-      bound.LeastAfter = std::min(bound.LeastAfter, after);
-      bound.Load += job[machine];
+  std::vector<TMachineBound> bounds(
+      machines, TMachineBound{std::numeric_limits<int64_t>::max(), 0, std::numeric_limits<int64_t>::max()});
+  for (const int job : jobs) {
+    const std::vector<int64_t>& time = times[job];
+    // The job placed next: when it could start on each machine, and its time after it.
+    int64_t ready = 0;
+    for (int machine = 0; machine < machines; ++machine) {
+      const int64_t start = std::max(ready, free[machine]);
+      bounds[machine].LeastBefore = std::min(bounds[machine].LeastBefore, start);
+      bounds[machine].Load += time[machine];
+      ready = start + time[machine];
     }
-    bounds.push_back(bound);
+    int64_t after = 0;
+    for (int machine = machines; machine-- > 0;) {
+      bounds[machine].LeastAfter = std::min(bounds[machine].LeastAfter, after);
+      after += time[machine];
+    }
   }
   return bounds;
 }
@@ -81,5 +94,12 @@ std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times) {
 int64_t MachineLowerBound(const TProcessingTimes& times) {
   int64_t bound = 0;
   for (const TMachineBound& machine : MachineBounds(times)) bound = std::max(bound, machine.Bound());
+  return bound;
+}
+
+int64_t MachineLowerBound(const TProcessingTimes& times, const std::vector<int64_t>& free,
+                          const std::vector<int>& jobs) {
+  int64_t bound = 0;
+  for (const TMachineBound& machine : MachineBounds(times, free, jobs)) bound = std::max(bound, machine.Bound());
   return bound;
 }

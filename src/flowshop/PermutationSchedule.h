@@ -43,7 +43,18 @@ struct TMachineBound {
 // Each machine's, machine 1 first.
 std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times);
 
+// The same for the orders that begin with some jobs already placed, whose last finish on
+// machine k is free[k]: LeastBefore is then the earliest that machine k can start any of
+// `jobs`, the ones still to place (at least one), and Load and LeastAfter are theirs. With
+// free all 0 and every job, the bounds above.
+std::vector<TMachineBound> MachineBounds(const TProcessingTimes& times, const std::vector<int64_t>& free,
+                                         const std::vector<int>& jobs);
+
 // Max over machines k of (least over jobs of the time before k) + (all time on k) + (least over
 // jobs of the time after k): machine k cannot start before some job has passed the machines
 // before it, and after its last job that job still has the machines after it.
 int64_t MachineLowerBound(const TProcessingTimes& times);
+
+// The greatest of the bounds above for the orders that begin with placed jobs.
+int64_t MachineLowerBound(const TProcessingTimes& times, const std::vector<int64_t>& free,
+                          const std::vector<int>& jobs);

@@ -80,4 +80,37 @@ TEST(PermutationSchedule, FiguresAgreeWithEachOtherOnGeneratedTables) {
   }
 }
 
+// Some jobs placed in a random order: the bound of the rest is never above the makespan of any
+// order that begins so, and with nothing placed it is the bound of the whole table.
+TEST(PermutationSchedule, BoundOfPlacedJobsHoldsForEveryOrderThatBeginsWithThem) {
+  std::mt19937 random(5120);
+  for (int round = 0; round < 100; ++round) {
+    const int jobs = 2 + round % 8;
+    const int machines = 2 + round % 5;
+    const TProcessingTimes times = RandomTimes(jobs, machines, 0, round % 2 ? 3 : 50, random);
+    TJobOrder order(jobs);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    const int placed = round % jobs;  // at least one job left
+    const TJobOrder prefix(order.begin(), order.begin() + placed);
+    std::vector<int> rest(order.begin() + placed, order.end());
+    std::vector<int64_t> free(machines, 0);
+    for (const int job : prefix) {
+      int64_t ready = 0;
+      for (int k = 0; k < machines; ++k) ready = free[k] = std::max(ready, free[k]) + times[job][k];
+    }
+    const int64_t bound = MachineLowerBound(times, free, rest);
+    SCOPED_TRACE(round);
+    if (placed == 0) {
+      EXPECT_EQ(bound, MachineLowerBound(times));
+    }
+    for (int completion = 0; completion < 5; ++completion) {
+      std::shuffle(rest.begin(), rest.end(), random);
+      TJobOrder whole = prefix;
+      whole.insert(whole.end(), rest.begin(), rest.end());
+      EXPECT_LE(bound, MakespanOf(times, whole));
+    }
+  }
+}
+
 }  // namespace
