@@ -6,6 +6,7 @@ Data over 16 KiB go in no link and are read from none. "New exercise" puts in th
 file lumivor-report --generate prints."""
 
 import base64
+import json
 import subprocess
 
 import PageSession
@@ -150,6 +151,33 @@ class Teaching(PageSession.PageTest):
                     self.WaitForRedraws(redraws + 1)
                 self.WaitForRedraws(1)
                 self.AssertCanvasEqualsReport(PageSession.SAMPLE)
+
+    def test_a_student_checks_a_hidden_exercise_and_sees_the_verdict_then_the_solution(self):
+        exercise = '; an exercise\n' + PageSession.SAMPLE.read_text()
+        self.Open(f'{PageSession.PAGE.as_uri()}#data={Base64Url(exercise)}&lang=en&hide=1', hidden=True)
+        self.assertFalse(self.Shown('answer-chart'))
+        self.driver.execute_script('''
+            for (const [id, value] of [['claimed-makespan', '25'], ['claimed-idle', '2 4'], ['order', '1 2 3 4 5']]) {
+              const field = document.getElementById(id);
+              field.value = value;
+              field.dispatchEvent(new Event('input'));
+            }''')
+        self.WaitFor(lambda: all(self.Shown(element_id) for element_id in SOLUTION))
+        answer = self.Element('answer')
+        verdict = json.loads(answer.get_attribute('data-json'))
+        data = self.WriteData('exercise.txt', exercise.encode())
+        reported = self.Report(data, '--json', '--check=1,2,3,4,5', '--claim=makespan=25,idle=2/4', check=False)
+        self.assertEqual(reported.returncode, 4)
+        self.assertEqual(verdict, json.loads(reported.stdout)['answer'])
+        self.assertEqual([claim['figure'] for claim in verdict['claims']], ['makespan', 'idle1', 'idle2'])
+        self.assertFalse(verdict['claims'][0]['right'], "the order's makespan is not 25")
+        self.assertIn(verdict['claims'][0]['true'], answer.text)
+        self.assertTrue(self.Shown('answer-chart'))
+        self.assertIn(verdict['claims'][0]['true'], self.Element('answer-makespan').text)
+        verdict_first = self.driver.execute_script(
+            'return document.getElementById("answer").compareDocumentPosition(document.getElementById("explanation"))'
+            ' & Node.DOCUMENT_POSITION_FOLLOWING;')
+        self.assertTrue(verdict_first)
 
     def test_typed_data_come_back_unless_a_link_holds_data(self):
         self.SetData(CYRILLIC_TABLE)
