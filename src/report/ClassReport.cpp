@@ -44,14 +44,7 @@ int ReportGrades(const TClassSheet& sheet, int machines, int jobs, const TGround
 }  // namespace
 
 std::optional<TClassSheet> LoadClassSheet(const std::string& path) {
-  TTableFile file;
-  if (path != StandardInputName) {
-    file = LoadTableFile(path);
-  } else if (StandardInputIsDataFile()) {
-    file = LoadTableStream(stdin);
-  } else {
-    file.Fault = TTableFileFault::NotFound;
-  }
+  const TTableFile file = LoadTableArgument(path);
   TClassSheet sheet;
   const std::string why =
       file.Fault != TTableFileFault::None ? SheetFileFault(file.Fault) : ReadClassSheet(file.Bytes, sheet);

@@ -89,6 +89,14 @@ int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage
 // The bytes of FILE, or of standard input for "-", which must be a data file as for the seed's
 // format; "" when read, else why not.
 std::string LoadTable(const std::string& path, TLanguage language, std::string& bytes) {
+  TTableFile file = LoadTableArgument(path);
+  bytes = std::move(file.Bytes);
+  return TableFileFaultText(file.Fault, language);
+}
+
+}  // namespace
+
+TTableFile LoadTableArgument(const std::string& path) {
   TTableFile file;
   if (path != StandardInputName) {
     file = LoadTableFile(path);
@@ -97,11 +105,8 @@ std::string LoadTable(const std::string& path, TLanguage language, std::string& 
   } else {
     file.Fault = TTableFileFault::NotFound;
   }
-  bytes = std::move(file.Bytes);
-  return TableFileFaultText(file.Fault, language);
+  return file;
 }
-
-}  // namespace
 
 std::string JobOrderProblem(const TJobOrderReading& reading) {
   switch (reading.Fault) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/Language.h"
+#include "jobtable/TableFile.h"
 #include "report/ClassSheet.h"
 #include "report/ReportOptions.h"
 #include "tablerun/JobOrderReading.h"
@@ -15,3 +16,7 @@ int ReportTable(const ReportOptions& options, TLanguage language, const std::opt
 
 // Why the order given is no order of the table's jobs, in the report's own English.
 std::string JobOrderProblem(const TJobOrderReading& reading);
+
+// The file at `path`, or standard input for "-", which must be a data file as for the seed's
+// format.
+TTableFile LoadTableArgument(const std::string& path);
