@@ -98,42 +98,33 @@ const char* RowsName(TTableRows rows) { return rows == TTableRows::Machines ? "m
 constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod::JohnsonThree, TFlowShopMethod::Palmer,
                                        TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best};
 
+// The text's room for the `length` bytes that the page writes into it.
+char* BufferOf(std::string& text, int length) {
+  text.assign(static_cast<std::size_t>(length), '\0');
+  return text.data();
+}
+
 }  // namespace
 
 extern "C" {
 
 // Where the page writes the `length` bytes of a data file before PageReadData or PageReadTable.
-EMSCRIPTEN_KEEPALIVE char* PageDataBuffer(int length) {
-  given.assign(static_cast<std::size_t>(length), '\0');
-  return given.data();
-}
+EMSCRIPTEN_KEEPALIVE char* PageDataBuffer(int length) { return BufferOf(given, length); }
 
 // Where the page writes the `length` bytes of a file's name, UTF-8, before PageIsTableFileName.
-EMSCRIPTEN_KEEPALIVE char* PageFileNameBuffer(int length) {
-  fileName.assign(static_cast<std::size_t>(length), '\0');
-  return fileName.data();
-}
+EMSCRIPTEN_KEEPALIVE char* PageFileNameBuffer(int length) { return BufferOf(fileName, length); }
 
 // Where the page writes the `length` bytes of the order field's text before it asks for its
 // check or judges the answer.
-EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) {
-  typedOrder.assign(static_cast<std::size_t>(length), '\0');
-  return typedOrder.data();
-}
+EMSCRIPTEN_KEEPALIVE char* PageOrderBuffer(int length) { return BufferOf(typedOrder, length); }
 
 // Where the page writes the `length` bytes of the claimed makespan's field before it judges
 // the answer.
-EMSCRIPTEN_KEEPALIVE char* PageClaimedMakespanBuffer(int length) {
-  claimedMakespan.assign(static_cast<std::size_t>(length), '\0');
-  return claimedMakespan.data();
-}
+EMSCRIPTEN_KEEPALIVE char* PageClaimedMakespanBuffer(int length) { return BufferOf(claimedMakespan, length); }
 
 // Where the page writes the `length` bytes of the claimed idle times' field before it judges
 // the answer.
-EMSCRIPTEN_KEEPALIVE char* PageClaimedIdleBuffer(int length) {
-  claimedIdle.assign(static_cast<std::size_t>(length), '\0');
-  return claimedIdle.data();
-}
+EMSCRIPTEN_KEEPALIVE char* PageClaimedIdleBuffer(int length) { return BufferOf(claimedIdle, length); }
 
 // Whether a file of that name is a job table, as lumivor-report takes it: 1 or 0.
 EMSCRIPTEN_KEEPALIVE int PageIsTableFileName() { return IsTableFileName(fileName) ? 1 : 0; }
