@@ -33,7 +33,7 @@ const char* const ReportUsage =
     "                       not given\n"
     "      --method=M       the job table's order: johnson (two machines), johnson3\n"
     "                       (three machines: Johnson's rule on M1+M2 and M2+M3),\n"
-    "                       palmer, cds, neh, ig (NEH, then Ruiz and Stuetzle's\n"
+    "                       palmer, cds, neh, ig (NEH, then Ruiz and Stützle's\n"
     "                       iterated greedy search from its order), bnb (ig, then\n"
     "                       branch and bound from the search's best, which proves\n"
     "                       it optimal or gives a lower bound), or best (when not\n"
