@@ -40,16 +40,16 @@ struct TOptimum {
 };
 
 struct TFlowShopSolution {
-  TFlowShopMethod Method;  // as asked
-  TFlowSchedule Schedule;  // of the chart's order under Method
-  int64_t LowerBound;
+  TFlowShopMethod Method;                     // as asked
+  TFlowSchedule Schedule;                     // of the chart's order under Method
+  int64_t LowerBound;                         // the machine bound, MachineLowerBound
   std::optional<TJohnsonResult> Johnson;      // two machines
   std::optional<TJohnsonThree> JohnsonThree;  // three machines
   TPalmerResult Palmer;
   TCdsResult Cds;
   TNehResult Neh;
+  uint64_t Seed;                        // of the search, as the options gave it
   std::optional<TSearchResult> Search;  // where the search ran, from NEH's order
-  uint64_t Seed;                        // of the search
   std::optional<TBranchResult> Branch;  // where branch and bound ran, from the search's best
   // Every method that applies, in the order johnson, johnson3, palmer, cds, neh, then ig and bnb
   // where they ran.
@@ -79,13 +79,13 @@ struct TSolvingOptions {
 };
 
 // Needs MethodApplies(method, machines). The chart's order is the method's own (JohnsonThree's
-// also where its condition fails; Ig the search's best, Bnb branch and bound's); for Best,
-// Johnson's with 2 machines, Johnson's three-machine order where its condition holds,
-// otherwise the first optimal order where every order was tried, else the methods' least
-// makespan, ties to the one listed first. Every order is tried up to MaxEnumeratedJobs jobs.
-// The search runs for Ig and Bnb, and for Best where nothing above proves the optimum;
-// branch and bound after it for Bnb and there for Best. Stopped by the callback, no later
-// stage runs.
+// also where its condition fails; Ig the search's best; Bnb branch and bound's, or the
+// search's where it was stopped before branch and bound); for Best, Johnson's with 2
+// machines, Johnson's three-machine order where its condition holds, otherwise the first
+// optimal order where every order was tried, else the methods' least makespan, ties to the
+// one listed first. Every order is tried up to MaxEnumeratedJobs jobs. The search runs for
+// Ig and Bnb, and for Best where nothing above proves the optimum; branch and bound after it
+// for Bnb and there for Best. Stopped by the callback, no later stage runs.
 TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method,
                                 const TSolvingOptions& options = {});
 
