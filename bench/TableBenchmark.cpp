@@ -35,7 +35,7 @@ std::string GeneratedTable(int jobs, int machines) {
 
 TTableRun ReadAndSolve(const std::string& bytes) {
   TTableReading reading = ReadJobTable(bytes, TTableRows::Detect);
-  return BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), TFlowShopMethod::Best);
+  return BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), TFlowShopMethod::Neh);
 }
 
 void ReadAndSchedule(benchmark::State& state) {

@@ -46,7 +46,7 @@ std::optional<TAnswerGround> TableAnswerGround(const TTableRun& run, const std::
   const TFlowShopSolution& solution = run.Solution;
   TAnswerGround ground{table.Times,
                        reading.Order,
-                       {solution.Optimum.Makespan, OptimumIsKnown(solution), solution.LowerBound},
+                       {solution.Optimum.Makespan, OptimumIsKnown(solution), solution.Optimum.LowerBound},
                        {table.JobNames, table.MachineNames, table.Decimals},
                        {}};
   for (const std::string& name : table.JobNames) ground.JobJson.push_back(JsonString(name));

@@ -5,11 +5,12 @@
 namespace {
 
 constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod::JohnsonThree, TFlowShopMethod::Palmer,
-                                       TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best};
+                                       TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best,
+                                       TFlowShopMethod::Ig,      TFlowShopMethod::Bnb};
 
 }  // namespace
 
-const char* const MethodNames = "johnson, johnson3, palmer, cds, neh or best";
+const char* const MethodNames = "johnson, johnson3, palmer, cds, neh, best, ig or bnb";
 
 const char* MethodName(TFlowShopMethod method) {
   switch (method) {
@@ -23,6 +24,10 @@ const char* MethodName(TFlowShopMethod method) {
       return "cds";
     case TFlowShopMethod::Neh:
       return "neh";
+    case TFlowShopMethod::Ig:
+      return "ig";
+    case TFlowShopMethod::Bnb:
+      return "bnb";
     case TFlowShopMethod::Best:
       break;
   }

@@ -10,5 +10,5 @@ const char* MethodName(TFlowShopMethod method);
 // The method of that name; none for a name of no method.
 std::optional<TFlowShopMethod> MethodNamed(const char* name);
 
-// Every name, for a message: "johnson, johnson3, palmer, cds, neh or best".
+// Every name, for a message: "johnson, johnson3, palmer, cds, neh, best, ig or bnb".
 extern const char* const MethodNames;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "export/GapText.h"
+
 namespace {
 
 // Every method whose steps are written is among the solution's outcomes.
@@ -190,6 +192,35 @@ TSection NehSection(const TNehResult& neh, int64_t makespan, const TTableWriter&
   return section;
 }
 
+// Where it started, how much it did, and the order it found.
+TSection SearchSection(const TFlowShopSolution& solution, const TTableWriter& text) {
+  const TSearchResult& search = *solution.Search;
+  TSection section{
+      Heading(text(TTextId::HeadingSearch)),
+      Sentence(TextWith<TTextId::SearchSteps>(text.language, text.Time(MakespanBy(solution, TFlowShopMethod::Neh)),
+                                              CountText(search.Insertions), CountText(search.Iterations),
+                                              std::to_string(solution.Seed), CountText(SearchRemovedJobs)))};
+  if (search.Stopped) section.push_back(Sentence(text(TTextId::SearchStopped)));
+  section.push_back(OrderSentence(search.Order, search.Makespan, text));
+  return section;
+}
+
+// From the search's best: the nodes bounded, the order, and proved optimal or the gap.
+TSection BranchSection(const TFlowShopSolution& solution, const TTableWriter& text) {
+  const TBranchResult& branch = *solution.Branch;
+  const std::string makespan = text.Time(branch.Makespan);
+  TSection section{Heading(text(TTextId::HeadingBranch)),
+                   Sentence(TextWith<TTextId::BranchSteps>(text.language, text.Time(solution.Search->Makespan),
+                                                           CountText(branch.Nodes)))};
+  if (branch.Stopped) section.push_back(Sentence(text(TTextId::BranchStopped)));
+  section.push_back(OrderSentence(branch.Order, branch.Makespan, text));
+  section.push_back(Sentence(branch.Proved
+                                 ? TextWith<TTextId::BranchProved>(text.language, makespan)
+                                 : TextWith<TTextId::BranchGap>(text.language, makespan, text.Time(branch.LowerBound),
+                                                                GapPercentText(branch.Makespan, branch.LowerBound))));
+  return section;
+}
+
 }  // namespace
 
 std::vector<TSection> MethodSections(const TFlowShopSolution& solution, const TTableWriter& text) {
@@ -204,5 +235,7 @@ std::vector<TSection> MethodSections(const TFlowShopSolution& solution, const TT
   sections.push_back(PalmerSection(solution.Palmer, MakespanBy(solution, TFlowShopMethod::Palmer), text));
   sections.push_back(CdsSection(solution.Cds, text));
   sections.push_back(NehSection(solution.Neh, MakespanBy(solution, TFlowShopMethod::Neh), text));
+  if (solution.Search) sections.push_back(SearchSection(solution, text));
+  if (solution.Branch) sections.push_back(BranchSection(solution, text));
   return sections;
 }

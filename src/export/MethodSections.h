@@ -1,6 +1,7 @@
 #pragma once
 // The steps of each method of a job table's solution as a model answer writes them, a section
-// a method: Johnson's rule, Johnson's three-machine case, Palmer, CDS and NEH.
+// a method: Johnson's rule, Johnson's three-machine case, Palmer, CDS and NEH, then the search
+// and branch and bound where they ran.
 
 #include <vector>
 
@@ -14,5 +15,5 @@
 constexpr int StepsInFullUpTo = 12;
 
 // The sections of the methods the solution holds, in the order johnson, johnson3, palmer,
-// cds, neh.
+// cds, neh, ig, bnb.
 std::vector<TSection> MethodSections(const TFlowShopSolution& solution, const TTableWriter& text);

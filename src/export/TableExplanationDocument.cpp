@@ -49,7 +49,7 @@ long long OrdersOf(std::size_t jobs) {
 }
 
 // What is known of the optimum: every order tried, with the first of the best; proved by
-// Johnson; reached by the lower bound; or the best found, not proved.
+// Johnson or by branch and bound; reached by the lower bound; or the best found, not proved.
 void AddOptimum(TSection& section, const TFlowShopSolution& solution, const TTableWriter& text) {
   const TOptimum& optimum = solution.Optimum;
   const std::string makespan = text.Time(optimum.Makespan);
@@ -60,16 +60,17 @@ void AddOptimum(TSection& section, const TFlowShopSolution& solution, const TTab
     TRows orders;
     for (const TJobOrder& order : optimum.First) orders.push_back({text.JobList(order)});
     section.push_back(Table(std::move(orders), 0));
+  } else if (optimum.Proved && solution.Johnson) {
+    section.push_back(Sentence(TextWith<TTextId::OptimumByJohnson>(text.language, makespan)));
+  } else if (optimum.Proved && solution.JohnsonThree && solution.JohnsonThree->Holds()) {
+    section.push_back(Sentence(TextWith<TTextId::OptimumByJohnsonThree>(text.language, makespan)));
   } else if (optimum.Proved) {
-    section.push_back(Sentence(MachineCount(text.table) == 2
-                                   ? TextWith<TTextId::OptimumByJohnson>(text.language, makespan)
-                                   : TextWith<TTextId::OptimumByJohnsonThree>(text.language, makespan)));
+    section.push_back(Sentence(TextWith<TTextId::OptimumByBranch>(text.language, makespan)));
   } else if (OptimumIsKnown(solution)) {
     section.push_back(Sentence(TextWith<TTextId::BestReachesBound>(text.language, makespan)));
   } else {
-    section.push_back(
-        Sentence(TextWith<TTextId::BestNotProved>(text.language, makespan, text.Time(solution.LowerBound),
-                                                  GapPercentText(optimum.Makespan, solution.LowerBound))));
+    section.push_back(Sentence(TextWith<TTextId::BestNotProved>(text.language, makespan, text.Time(optimum.LowerBound),
+                                                                GapPercentText(optimum.Makespan, optimum.LowerBound))));
   }
 }
 
@@ -77,7 +78,7 @@ void AddOptimum(TSection& section, const TFlowShopSolution& solution, const TTab
 // where the optimum is not known.
 TSection MethodsSection(const TFlowShopSolution& solution, const TTableWriter& text) {
   const bool known = OptimumIsKnown(solution);
-  const int64_t reference = known ? solution.Optimum.Makespan : solution.LowerBound;
+  const int64_t reference = known ? solution.Optimum.Makespan : solution.Optimum.LowerBound;
   TRows rows{{text(TTextId::ColumnMethod), text(TTextId::ColumnJobOrder), text(TTextId::RowMakespan),
               text(known ? TTextId::ColumnAboveOptimum : TTextId::ColumnAboveBound)}};
   for (const TMethodOutcome& outcome : solution.Methods) {
@@ -154,7 +155,7 @@ TBlock FiguresTable(const TFlowSchedule& given, const TFlowSchedule& chart, cons
 // reaches the lower bound, else how far above the best found and the bound.
 std::string CheckVerdict(const TFlowShopSolution& solution, const TFlowSchedule& given, const TTableWriter& text) {
   const int64_t best = solution.Optimum.Makespan;
-  const int64_t bound = solution.LowerBound;
+  const int64_t bound = solution.Optimum.LowerBound;
   const std::string length = text.Time(given.Makespan);
   if (OptimumIsKnown(solution)) {
     if (given.Makespan <= best) return TextWith<TTextId::GivenOrderIsBest>(text.language, length);

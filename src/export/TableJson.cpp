@@ -1,5 +1,6 @@
 #include "export/TableJson.h"
 
+#include "export/GapText.h"
 #include "export/Json.h"
 #include "export/MethodNames.h"
 #include "export/RunJson.h"
@@ -86,7 +87,10 @@ std::string ThreeMachineJson(const TFlowShopSolution& solution) {
 
 std::string OptimumJson(const TFlowShopSolution& solution, const TTableJsonWriter& write) {
   const TOptimum& optimum = solution.Optimum;
-  return "{\"makespan\":" + write.Time(optimum.Makespan) + ",\"proved\":" + JsonBoolean(OptimumIsKnown(solution)) +
+  const bool proved = OptimumIsKnown(solution);
+  return "{\"makespan\":" + write.Time(optimum.Makespan) + ",\"proved\":" + JsonBoolean(proved) +
+         ",\"lowerBound\":" + write.Time(optimum.LowerBound) +
+         ",\"gapPercent\":" + JsonString(proved ? "0.0" : GapPercentText(optimum.Makespan, optimum.LowerBound)) +
          ",\"count\":" + (optimum.Count ? JsonNumber(*optimum.Count) : "null") + ",\"first\":" +
          (optimum.Count ? JsonArray(optimum.First, [&](const TJobOrder& order) { return write.Order(order); })
                         : "null") +

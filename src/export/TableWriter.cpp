@@ -27,6 +27,10 @@ const char* TTableWriter::MethodName(TFlowShopMethod method) const {
       return (*this)(TTextId::MethodCds);
     case TFlowShopMethod::Neh:
       return (*this)(TTextId::MethodNeh);
+    case TFlowShopMethod::Ig:
+      return (*this)(TTextId::MethodIg);
+    case TFlowShopMethod::Bnb:
+      return (*this)(TTextId::MethodBnb);
     case TFlowShopMethod::Best:
       break;
   }

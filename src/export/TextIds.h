@@ -310,5 +310,16 @@ enum class TTextId {
   PageIdleUnjudged,
   PageProgramMakespan,
   PageGivenMakespan,
+  MethodIg,
+  MethodBnb,
+  HeadingSearch,
+  SearchSteps,
+  SearchStopped,
+  HeadingBranch,
+  BranchSteps,
+  BranchProved,
+  BranchGap,
+  BranchStopped,
+  OptimumByBranch,
   Count
 };

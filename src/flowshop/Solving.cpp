@@ -25,6 +25,8 @@ std::vector<TMethodOutcome> Outcomes(const TProcessingTimes& times, const TFlowS
   add(TFlowShopMethod::Palmer, solution.Palmer.Order);
   add(TFlowShopMethod::Cds, solution.Cds.Order);
   add(TFlowShopMethod::Neh, solution.Neh.Order);
+  if (solution.Search) add(TFlowShopMethod::Ig, solution.Search->Order);
+  if (solution.Branch) add(TFlowShopMethod::Bnb, solution.Branch->Order);
   return methods;
 }
 
@@ -37,12 +39,46 @@ const TJobOrder* ProvedOrder(const TFlowShopSolution& solution) {
 }
 
 TOptimum OptimumOf(const TProcessingTimes& times, const TFlowShopSolution& solution) {
+  const int64_t bound = solution.Branch ? solution.Branch->LowerBound : solution.LowerBound;
   if (JobCountOf(times) <= MaxEnumeratedJobs) {
     TEnumeration every = EnumerateOrders(times);
-    return {every.Makespan, true, every.Count, std::move(every.First)};
+    return {every.Makespan, true, bound, every.Count, std::move(every.First)};
   }
-  if (const TJobOrder* proved = ProvedOrder(solution)) return {MakespanOf(times, *proved), true, std::nullopt, {}};
-  return {LeastMakespan(solution.Methods).Makespan, false, std::nullopt, {}};
+  if (const TJobOrder* proved = ProvedOrder(solution)) {
+    return {MakespanOf(times, *proved), true, bound, std::nullopt, {}};
+  }
+  const bool proved = solution.Branch && solution.Branch->Proved;
+  return {LeastMakespan(solution.Methods).Makespan, proved, bound, std::nullopt, {}};
+}
+
+// Whether Best needs the search and branch and bound: no enumeration, Johnson or
+// three-machine condition proves the optimum.
+bool BestSearches(const TProcessingTimes& times, const TFlowShopSolution& solution) {
+  return JobCountOf(times) > MaxEnumeratedJobs && ProvedOrder(solution) == nullptr;
+}
+
+// The search from NEH's order, then for `branch` branch and bound from the search's best,
+// unless the callback stopped the search.
+void RunStages(const TProcessingTimes& times, bool branch, const TSolvingOptions& options,
+               TFlowShopSolution& solution) {
+  TSearchOptions search{options.Seed, options.Effort, {}};
+  if (options.Progress) {
+    search.Progress = [&](const TSearchProgress& now) {
+      return options.Progress({TSolvingStage::Search, now.BestMakespan, now.Insertions, options.Effort});
+    };
+  }
+  solution.Search = IteratedGreedy(times, solution.Neh.Order, search);
+  solution.Stopped = solution.Search->Stopped;
+  if (!branch || solution.Stopped) return;
+  const long long nodes = options.Nodes.value_or(DefaultBranchNodes(JobCountOf(times), MachineCountOf(times)));
+  TBranchOptions bound{nodes, {}};
+  if (options.Progress) {
+    bound.Progress = [&](const TBranchProgress& now) {
+      return options.Progress({TSolvingStage::BranchAndBound, now.BestMakespan, now.Nodes, nodes});
+    };
+  }
+  solution.Branch = BranchAndBound(times, solution.Search->Order, bound);
+  solution.Stopped = solution.Branch->Stopped;
 }
 
 TJobOrder ChartOrder(const TFlowShopSolution& solution) {
@@ -57,6 +93,11 @@ TJobOrder ChartOrder(const TFlowShopSolution& solution) {
       return solution.Cds.Order;
     case TFlowShopMethod::Neh:
       return solution.Neh.Order;
+    case TFlowShopMethod::Ig:
+      return solution.Search->Order;
+    case TFlowShopMethod::Bnb:
+      // Stopped in the search, the search's best.
+      return solution.Branch ? solution.Branch->Order : solution.Search->Order;
     case TFlowShopMethod::Best:
       break;
   }
@@ -78,16 +119,22 @@ bool MethodApplies(TFlowShopMethod method, int machines) {
   }
 }
 
-TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method) {
+TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method, const TSolvingOptions& options) {
   const int machines = MachineCountOf(times);
   TFlowShopSolution solution{};
   solution.Method = method;
+  solution.Seed = options.Seed;
   solution.LowerBound = MachineLowerBound(times);
   if (machines == 2) solution.Johnson = JohnsonOrder(FirstTwoMachines(times));
   if (machines == 3) solution.JohnsonThree = JohnsonThreeMachines(times);
   solution.Palmer = PalmerOrder(times);
   solution.Cds = CdsOrder(times);
   solution.Neh = NehOrder(times);
+  if (method == TFlowShopMethod::Ig || method == TFlowShopMethod::Bnb) {
+    RunStages(times, method == TFlowShopMethod::Bnb, options, solution);
+  } else if (method == TFlowShopMethod::Best && BestSearches(times, solution)) {
+    RunStages(times, true, options, solution);
+  }
   solution.Methods = Outcomes(times, solution);
   solution.Optimum = OptimumOf(times, solution);
   solution.Schedule = ScheduleInOrder(times, ChartOrder(solution));
@@ -95,5 +142,5 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
 }
 
 bool OptimumIsKnown(const TFlowShopSolution& solution) {
-  return solution.Optimum.Proved || solution.Optimum.Makespan == solution.LowerBound;
+  return solution.Optimum.Proved || solution.Optimum.Makespan == solution.Optimum.LowerBound;
 }

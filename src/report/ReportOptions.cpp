@@ -33,9 +33,22 @@ const char* const ReportUsage =
     "                       not given\n"
     "      --method=M       the job table's order: johnson (two machines), johnson3\n"
     "                       (three machines: Johnson's rule on M1+M2 and M2+M3),\n"
-    "                       palmer, cds, neh, or best (when not given): Johnson's\n"
-    "                       order where it is proved optimal, else the best of the\n"
-    "                       others and of every order tried (up to 10 jobs)\n"
+    "                       palmer, cds, neh, ig (NEH, then Ruiz and Stützle's\n"
+    "                       iterated greedy search from its order), bnb (ig, then\n"
+    "                       branch and bound from the search's best, which proves\n"
+    "                       it optimal or gives a lower bound), or best (when not\n"
+    "                       given): Johnson's order where it is proved optimal,\n"
+    "                       the first optimal order where every order is tried (up\n"
+    "                       to 10 jobs), else the best of the others and of bnb\n"
+    "      --effort=N       the search's work, in job insertions evaluated (200000\n"
+    "                       when not given, about a second for 50 jobs on 20\n"
+    "                       machines; a larger table takes longer in proportion)\n"
+    "      --nodes=N        branch and bound's work, in nodes bounded (800000000\n"
+    "                       over jobs x machines when not given, about a second)\n"
+    "                       While the search or branch and bound runs, a progress\n"
+    "                       bar on standard error, when it is a terminal, shows\n"
+    "                       the stage and the best makespan so far; Ctrl+C ends\n"
+    "                       them and prints what they found.\n"
     "      --json           print the parts, the machine lines, the row count and\n"
     "                       the makespan as one line of JSON instead of a table\n"
     "      --tsv            print the schedule as tab-separated text instead, to paste\n"
@@ -133,7 +146,9 @@ const char* const ReportUsage =
     "                       else a job table (tab-separated, a header row); the\n"
     "                       same options give the same file on every system\n"
     "      --seed=N         the exercise's random numbers (0 to 2^64-1; 1 when not\n"
-    "                       given)\n"
+    "                       given); without --generate, those of a job table's\n"
+    "                       search: the same table, seed and effort give the same\n"
+    "                       order on every system\n"
     "      --range=LO-HI    the exercise's times, from LO to HI (1 to 99999; 1-20\n"
     "                       when not given)\n"
     "      --optima=O       how many of its orders are optimal: 1 (exactly one, up to\n"
@@ -148,8 +163,9 @@ const char* const ReportUsage =
     "      --               end the options: the next argument is FILE, even if it\n"
     "                       begins with -\n"
     "The value of --order, --check, --claim, --png, --svg, --size, --scale,\n"
-    "--contrast, --style, --lang, --table, --rows, --method, --generate, --seed,\n"
-    "--range, --optima, --names and --grade may also be the next argument.\n"
+    "--contrast, --style, --lang, --table, --rows, --method, --effort, --nodes,\n"
+    "--generate, --seed, --range, --optima, --names and --grade may also be the\n"
+    "next argument.\n"
     "\n"
     "Examples:\n"
     "  lumivor-report --explain lumivor.txt\n"
@@ -182,7 +198,8 @@ const char* const ReportUsage =
     "standard output cannot be written, 4 when the answer of --check is wrong: its\n"
     "order falls short of the best or a figure it claims is wrong (2, 1 and 3 come\n"
     "first); an order as good as the best found, where no optimum is proved, is not\n"
-    "wrong.\n";
+    "wrong; 130 when Ctrl+C stopped the search or branch and bound, after what they\n"
+    "found was printed.\n";
 
 const char* const PartNumbersForm = "part numbers separated by dashes or commas, such as 2-4-3-5-1";
 
@@ -219,6 +236,14 @@ bool ParseSeed(const char* text, uint64_t& seed) {
   return true;
 }
 
+// A count of --effort or --nodes: decimal digits only, up to the largest long long.
+bool ParseCount(const char* text, long long& count) {
+  uint64_t digits = 0;
+  if (!ParseSeed(text, digits) || digits > static_cast<uint64_t>(INT64_MAX)) return false;
+  count = static_cast<long long>(digits);
+  return true;
+}
+
 // A time of --range: decimal digits only, at most MaxExerciseTime.
 const char* ParseExerciseTime(const char* text, int64_t& time) {
   if (!std::isdigit(static_cast<unsigned char>(*text))) return nullptr;
@@ -252,9 +277,20 @@ bool IsExerciseOption(const char* argument) {
   return IsOptionAmong(argument, {"--generate", "--seed", "--range", "--optima", "--names"});
 }
 
-// The options that --grade takes besides it: those of reading FILE.
+// The options that --grade takes besides it: those of reading FILE and solving its table, by
+// whose optimum the answers are judged.
 bool IsGradeOption(const char* argument) {
-  return IsOptionAmong(argument, {"--grade", "--table", "--rows", "--method", "--lang", "--quiet", "-q"});
+  return IsOptionAmong(argument, {"--grade", "--table", "--rows", "--method", "--seed", "--effort", "--nodes", "--lang",
+                                  "--quiet", "-q"});
+}
+
+// Whether the method runs the search, and branch and bound after it (Best only beyond the
+// tables it proves otherwise).
+bool MethodSearches(TFlowShopMethod method) {
+  return method == TFlowShopMethod::Best || method == TFlowShopMethod::Ig || method == TFlowShopMethod::Bnb;
+}
+bool MethodBranches(TFlowShopMethod method) {
+  return method == TFlowShopMethod::Best || method == TFlowShopMethod::Bnb;
 }
 
 ParseOutcome Refuse(std::string& error, const std::string& message) {
@@ -308,6 +344,9 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
   const char* gradeClash = nullptr;           // an option --grade does not take
   const char* checkText = nullptr;
   const char* claimText = nullptr;
+  bool seedGiven = false;  // for --generate, or else for the search
+  bool effortGiven = false;
+  bool nodesGiven = false;
   while (arguments.Next()) {
     const char* argument = arguments.Current();
     const char* value = nullptr;
@@ -416,7 +455,22 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       if (value == nullptr) return Refuse(error, "--seed needs a number");
       if (!ParseSeed(value, exercise.Seed))
         return Refuse(error, std::string("bad seed: ") + value + " (a whole number from 0 to 18446744073709551615)");
-      exerciseOptionGiven = "--seed";
+      options.seed = exercise.Seed;
+      seedGiven = true;
+    } else if (arguments.IsOptionWithValue("--effort", value)) {
+      if (value == nullptr) return Refuse(error, "--effort needs a number of job insertions");
+      if (!ParseCount(value, options.effort))
+        return Refuse(error, std::string("bad effort: ") + value + " (a whole number from 0 to 9223372036854775807)");
+      effortGiven = true;
+      tableOptionGiven = "--effort";
+    } else if (arguments.IsOptionWithValue("--nodes", value)) {
+      if (value == nullptr) return Refuse(error, "--nodes needs a number of nodes");
+      long long nodes = 0;
+      if (!ParseCount(value, nodes))
+        return Refuse(error, std::string("bad nodes: ") + value + " (a whole number from 0 to 9223372036854775807)");
+      options.nodes = nodes;
+      nodesGiven = true;
+      tableOptionGiven = "--nodes";
     } else if (arguments.IsOptionWithValue("--range", value)) {
       if (value == nullptr) return Refuse(error, "--range needs LO-HI");
       if (!ParseRange(value, exercise.Shortest, exercise.Longest)) {
@@ -457,6 +511,14 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
     return ParseOutcome::Run;
   }
   if (exerciseOptionGiven != nullptr) return Refuse(error, std::string(exerciseOptionGiven) + " is for --generate");
+  if ((seedGiven || effortGiven) && !MethodSearches(options.method)) {
+    return Refuse(error, std::string(effortGiven ? "--effort" : "--seed") + " is for the search of --method=" +
+                             "best, ig or bnb, not of --method=" + MethodName(options.method));
+  }
+  if (nodesGiven && !MethodBranches(options.method)) {
+    return Refuse(error, std::string("--nodes is for the branch and bound of --method=best or bnb, not of --method=") +
+                             MethodName(options.method));
+  }
   if (!options.answersFile.empty()) {
     if (gradeClash != nullptr)
       return Refuse(error, std::string("--grade prints the class's grades alone; give it without ") + gradeClash);
@@ -480,6 +542,7 @@ ParseOutcome ParseReportOptions(int argc, const char* const* argv, ReportOptions
       return Refuse(error, "a job table's chart is the readable one; give it without --style=seed");
     options.style = TChartStyle::Readable;
   } else {
+    if (seedGiven) return Refuse(error, "--seed is for --generate or a job table's search");
     if (tableOptionGiven != nullptr)
       return Refuse(error,
                     std::string(tableOptionGiven) + " is for a job table (--table FILE, or a .tsv, .csv or .tab file)");

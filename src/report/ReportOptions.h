@@ -1,6 +1,7 @@
 #pragma once
 // The command line of lumivor-report.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ struct ReportOptions {
   bool table = false;  // FILE is a job table: given by --table, or its name ends in .tsv, .csv or .tab
   TTableRows rows = TTableRows::Detect;
   TFlowShopMethod method = TFlowShopMethod::Best;
+  uint64_t seed = 1;                         // of the search, for a job table
+  long long effort = DefaultSearchEffort;    // of the search, in job insertions
+  std::optional<long long> nodes;            // of branch and bound; the table's DefaultBranchNodes when not given
   std::optional<TExerciseRequest> exercise;  // --generate: an exercise is printed instead of reading FILE
   std::string answersFile;  // --grade's ANSWERS: the class's answers to FILE, graded instead of printing its schedule
 };

@@ -12,7 +12,8 @@
 constexpr int ExitDataError = 1;
 constexpr int ExitUsageError = 2;
 constexpr int ExitOutputError = 3;
-constexpr int ExitAnswerWrong = 4;  // the order of --check is not optimal or a figure it claims is wrong
+constexpr int ExitAnswerWrong = 4;    // the order of --check is not optimal or a figure it claims is wrong
+constexpr int ExitInterrupted = 130;  // Ctrl+C stopped the search, as a shell tells SIGINT
 
 // A line on standard error, which nothing can be done about if it cannot be written.
 void Complain(const std::string& message);

@@ -19,6 +19,8 @@
 #include "report/OutputClashes.h"
 #include "report/ReportOutput.h"
 #include "report/ScheduleText.h"
+#include "report/SearchWatch.h"
+#include "report/Terminal.h"
 #include "tablerun/JobOrderReading.h"
 #include "tablerun/TableRun.h"
 
@@ -86,6 +88,15 @@ int ReportTableRun(const ReportOptions& options, const TTableRun& run, TLanguage
   return status;
 }
 
+// The table solved as the options ask, the search and branch and bound watched: a progress bar
+// on a terminal, and Ctrl+C stopping them, which the solution then tells.
+TTableRun SolveTable(const ReportOptions& options, TJobTable table, TReadingNotes notes) {
+  TSearchWatch watch(IsTerminal(stderr), table.Decimals);
+  const TSolvingOptions solving{options.seed, options.effort, options.nodes,
+                                [&watch](const TSolvingProgress& progress) { return watch.Report(progress); }};
+  return BuildTableRun(std::move(table), std::move(notes), options.method, solving);
+}
+
 // The bytes of FILE, or of standard input for "-", which must be a data file as for the seed's
 // format; "" when read, else why not.
 std::string LoadTable(const std::string& path, TLanguage language, std::string& bytes) {
@@ -150,14 +161,16 @@ int ReportTable(const ReportOptions& options, TLanguage language, const std::opt
              std::to_string(machines));
     return ExitUsageError;
   }
-  const TTableRun run = BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), options.method);
+  const TTableRun run = SolveTable(options, std::move(*reading.Table), std::move(reading.Notes));
+  // Stopped by Ctrl+C, what was found is printed and the status says it was interrupted.
+  const auto interrupted = [&](int status) { return run.Solution.Stopped && status == 0 ? ExitInterrupted : status; };
   if (sheet) {
     const int status = ReportTableGrades(*sheet, run, output);
-    return output.Failed() ? ExitOutputError : status;
+    return output.Failed() ? ExitOutputError : interrupted(status);
   }
   std::optional<TScheduleRun> drawn;  // of the order given, in place of the chart's
   const int status = ReportTableRun(options, run, language, output, drawn);
   if (status == ExitUsageError) return ExitUsageError;
   const bool chartWritten = ReportChart(options, drawn ? *drawn : run.Run, language, true, output);
-  return output.Failed() || !chartWritten ? ExitOutputError : status;
+  return output.Failed() || !chartWritten ? ExitOutputError : interrupted(status);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method) {
-  TFlowShopSolution solution = SolveFlowShop(table.Times, method);
+TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method, const TSolvingOptions& options) {
+  TFlowShopSolution solution = SolveFlowShop(table.Times, method, options);
   TScheduleRun run = RunOfSchedule(table, solution.Schedule, std::move(notes));
   return {std::move(table), std::move(solution), std::move(run)};
 }

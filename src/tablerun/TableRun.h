@@ -16,7 +16,8 @@ struct TTableRun {
 };
 
 // Solves the table's flow shop; `method` must apply to its machines (MethodApplies).
-TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method);
+TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method,
+                        const TSolvingOptions& options = {});
 
 // A schedule of the table's jobs as a run: a line per machine, each in the schedule's order.
 TScheduleRun RunOfSchedule(const TJobTable& table, const TFlowSchedule& schedule, TReadingNotes notes = {});

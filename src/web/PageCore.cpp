@@ -9,7 +9,7 @@
 // out here, of the length the page asks for; strings go out as UTF-8, valid until the next
 // call; languages are numbered as TLanguage (0 Russian, 1 English), a table's rows as
 // TTableRows (0 found from the table, 1 a row per job, 2 a row per machine) and its methods
-// as TFlowShopMethod (0 johnson … 5 best).
+// as TFlowShopMethod (0 johnson … 5 best, 6 ig, 7 bnb).
 
 #include <emscripten/emscripten.h>
 
@@ -96,7 +96,8 @@ const char* RowsName(TTableRows rows) { return rows == TTableRows::Machines ? "m
 
 // The methods in the order they are numbered.
 constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod::JohnsonThree, TFlowShopMethod::Palmer,
-                                       TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best};
+                                       TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best,
+                                       TFlowShopMethod::Ig,      TFlowShopMethod::Bnb};
 
 // The text's room for the `length` bytes that the page writes into it.
 char* BufferOf(std::string& text, int length) {

@@ -53,6 +53,8 @@ constexpr TNamedText NamedTexts[] = {
     {"cds", TTextId::MethodCds},
     {"neh", TTextId::MethodNeh},
     {"best", TTextId::MethodBest},
+    {"ig", TTextId::MethodIg},
+    {"bnb", TTextId::MethodBnb},
     {"tableCaption", TTextId::TableErrorCaption},
     {"jobOrderHint", TTextId::PageJobOrderHint},
     {"jobOrderUnreadable", TTextId::PageJobOrderUnreadable},

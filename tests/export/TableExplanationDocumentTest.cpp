@@ -330,9 +330,9 @@ TEST(TableExplanationDocument, ShortensTheStepsOfManyJobs) {
                     "For two machines Johnson's rule gives the optimum: 42.35."));
 }
 
-// 11 jobs on 4 machines: no order is tried and no rule proves one, so the methods stand
-// against the lower bound, and the best found is said plainly not proved, unless it reaches
-// the bound.
+// 11 jobs on 4 machines by NEH, with no search: no order is tried and no rule proves one, so
+// the methods stand against the lower bound, and the best found is said plainly not proved,
+// unless it reaches the bound.
 TEST(TableExplanationDocument, SaysPlainlyWhereTheOptimumIsNotProved) {
   struct Case {
     TJobTable table;
@@ -353,7 +353,7 @@ TEST(TableExplanationDocument, SaysPlainlyWhereTheOptimumIsNotProved) {
   };
   for (const Case& c : cases) {
     const TDocument document =
-        TableExplanationDocument(c.table, SolveFlowShop(c.table.Times, TFlowShopMethod::Best), {}, TLanguage::English);
+        TableExplanationDocument(c.table, SolveFlowShop(c.table.Times, TFlowShopMethod::Neh), {}, TLanguage::English);
     const TSection methods = SectionOf(document, "The methods compared");
     const std::vector<TRows> tables = Tables(methods);
     ASSERT_EQ(tables.size(), 1u);  // no list of optimal orders
@@ -361,6 +361,53 @@ TEST(TableExplanationDocument, SaysPlainlyWhereTheOptimumIsNotProved) {
     EXPECT_TRUE(HasRow(tables[0], c.best));
     EXPECT_TRUE(Holds(Sentences(methods), c.optimum)) << Listed(Sentences(methods));
   }
+}
+
+// Best beyond the proved cases: the search's and branch and bound's sections, each with its
+// makespan, and branch and bound's proof or its gap, in both languages.
+TEST(TableExplanationDocument, TellsTheSearchAndBranchAndBound) {
+  const TJobTable table = ElevenJobs();
+  TSolvingOptions few;
+  few.Effort = 10;
+  few.Nodes = 0;
+  const struct {
+    TSolvingOptions options;
+    TLanguage language;
+    const char* searchHeading;
+    const char* branchHeading;
+    const char* searchOrder;
+    const char* verdict;
+  } cases[] = {
+      {{},
+       TLanguage::English,
+       "Iterated greedy (Ruiz and Stützle)",
+       "Branch and bound",
+       "Order: J10, J5, J8, J11, J7, J1, J4, J3, J6, J2, J9; makespan 77.",
+       "Makespan 77: proved optimal."},
+      {{},
+       TLanguage::Russian,
+       "Итеративный жадный поиск (Руис и Штютцле)",
+       "Метод ветвей и границ",
+       "Порядок: J10, J5, J8, J11, J7, J1, J4, J3, J6, J2, J9; общее время обработки 77.",
+       "Общее время 77: доказано, что оптимально."},
+      {few, TLanguage::English, "Iterated greedy (Ruiz and Stützle)", "Branch and bound",
+       "Order: J10, J5, J8, J9, J7, J4, J3, J1, J2, J11, J6; makespan 78.", "Makespan 78, lower bound 77: gap 1.3 %."},
+      {few, TLanguage::Russian, "Итеративный жадный поиск (Руис и Штютцле)", "Метод ветвей и границ",
+       "Порядок: J10, J5, J8, J9, J7, J4, J3, J1, J2, J11, J6; общее время обработки 78.",
+       "Общее время 78, нижняя граница 77: разрыв 1.3 %."},
+  };
+  for (const auto& c : cases) {
+    const TDocument document =
+        TableExplanationDocument(table, SolveFlowShop(table.Times, TFlowShopMethod::Best, c.options), {}, c.language);
+    const std::vector<std::string> search = Sentences(SectionOf(document, c.searchHeading));
+    EXPECT_TRUE(Holds(search, c.searchOrder)) << Listed(search);
+    const std::vector<std::string> branch = Sentences(SectionOf(document, c.branchHeading));
+    EXPECT_TRUE(Holds(branch, c.verdict)) << Listed(branch);
+  }
+  const TDocument proved =
+      TableExplanationDocument(table, SolveFlowShop(table.Times, TFlowShopMethod::Best), {}, TLanguage::English);
+  EXPECT_TRUE(Holds(Sentences(SectionOf(proved, "The methods compared")),
+                    "Branch and bound accounted for every order: the makespan 77 is proved optimal."));
 }
 
 // An order given beside the chart's: both schedules, their figures, and the verdict against
@@ -373,19 +420,25 @@ TEST(TableOrderCheckDocument, SetsTheGivenOrderBesideTheChartsAndJudgesIt) {
   const TJobTable elevenJobs = ElevenJobs();
   struct Case {
     const TJobTable& table;
+    TFlowShopMethod method;
     TJobOrder order;
     const char* verdict;
   };
   const Case cases[] = {
-      {fourJobs, {2, 0, 3, 1}, "The given order is optimal: its makespan 19.5 is the best."},
-      {fourJobs, {3, 2, 1, 0}, "The given order is not optimal: 22.5 against the optimum 19.5, 15.4 % above it."},
+      {fourJobs, TFlowShopMethod::Best, {2, 0, 3, 1}, "The given order is optimal: its makespan 19.5 is the best."},
+      {fourJobs,
+       TFlowShopMethod::Best,
+       {3, 2, 1, 0},
+       "The given order is not optimal: 22.5 against the optimum 19.5, 15.4 % above it."},
+      // NEH alone, with no search to prove the optimum.
       {elevenJobs,
+       TFlowShopMethod::Neh,
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        "The given order's makespan 92 is 17.9 % above the best found 78 and 19.5 % above the lower bound 77; it is "
        "not proved optimal."},
   };
   for (const Case& c : cases) {
-    const TFlowShopSolution solution = SolveFlowShop(c.table.Times, TFlowShopMethod::Best);
+    const TFlowShopSolution solution = SolveFlowShop(c.table.Times, c.method);
     const TDocument document =
         TableOrderCheckDocument(c.table, solution, ScheduleInOrder(c.table.Times, c.order), TLanguage::English);
     ASSERT_EQ(document.size(), 2u);

@@ -23,11 +23,18 @@ TEST(Solving, MethodAppliesByTheNumberOfMachines) {
     int machines;
     bool applies;
   } cases[] = {
-      {TFlowShopMethod::Johnson, 2, true},       {TFlowShopMethod::Johnson, 3, false},
-      {TFlowShopMethod::JohnsonThree, 2, false}, {TFlowShopMethod::JohnsonThree, 3, true},
-      {TFlowShopMethod::JohnsonThree, 4, false}, {TFlowShopMethod::Palmer, 2, true},
-      {TFlowShopMethod::Cds, 3, true},           {TFlowShopMethod::Neh, 20, true},
-      {TFlowShopMethod::Best, 2, true},          {TFlowShopMethod::Best, 20, true},
+      {TFlowShopMethod::Johnson, 2, true},
+      {TFlowShopMethod::Johnson, 3, false},
+      {TFlowShopMethod::JohnsonThree, 2, false},
+      {TFlowShopMethod::JohnsonThree, 3, true},
+      {TFlowShopMethod::JohnsonThree, 4, false},
+      {TFlowShopMethod::Palmer, 2, true},
+      {TFlowShopMethod::Cds, 3, true},
+      {TFlowShopMethod::Neh, 20, true},
+      {TFlowShopMethod::Best, 2, true},
+      {TFlowShopMethod::Best, 20, true},
+      {TFlowShopMethod::Ig, 2, true},
+      {TFlowShopMethod::Bnb, 3, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MethodApplies(c.method, c.machines), c.applies) << static_cast<int>(c.method) << " " << c.machines;
@@ -118,31 +125,133 @@ TEST(Solving, ProvesJohnsonsMakespanBeyondTheEnumeratedSizes) {
   EXPECT_FALSE(dominated.Optimum.Count);
 }
 
-// Beyond MaxEnumeratedJobs with nothing to prove it, the least makespan of the methods, ties to the
-// one listed first. Equal jobs give every order the same makespan; Palmer keeps the table's order,
+// Beyond MaxEnumeratedJobs with nothing else to prove it, Best searches from NEH's order and
+// branch and bound goes on from the search's best; the chart takes the least makespan of the
+// methods, ties to the one listed first. Equal jobs give every order the same makespan, the
+// machine bound, which branch and bound proves at its root; Palmer keeps the table's order,
 // NEH reverses it.
-TEST(Solving, TakesTheMethodsLeastMakespanUnprovedBeyondTheEnumeratedSizes) {
+TEST(Solving, BestSearchesAndBranchesBeyondTheProvedCases) {
   const TProcessingTimes equal(MaxEnumeratedJobs + 2, {2, 1, 3, 1});
   const TFlowShopSolution solution = SolveFlowShop(equal, TFlowShopMethod::Best);
   EXPECT_EQ(solution.Schedule.Order, solution.Palmer.Order);
   EXPECT_NE(solution.Neh.Order, solution.Palmer.Order);
-  EXPECT_FALSE(solution.Optimum.Proved);
+  EXPECT_EQ(MethodsOf(solution), (TMethods{TFlowShopMethod::Palmer, TFlowShopMethod::Cds, TFlowShopMethod::Neh,
+                                           TFlowShopMethod::Ig, TFlowShopMethod::Bnb}));
+  EXPECT_TRUE(solution.Optimum.Proved);
+  EXPECT_EQ(solution.Optimum.LowerBound, solution.Optimum.Makespan);
   EXPECT_FALSE(solution.Optimum.Count);
   EXPECT_TRUE(solution.Optimum.First.empty());
   EXPECT_EQ(solution.Optimum.Makespan, solution.Schedule.Makespan);
 
+  // No node to spare: the search's best stands, not proved, over the machine bound.
   std::mt19937 random(1200);
   const TProcessingTimes times = RandomTimes(MaxEnumeratedJobs + 5, 6, 1, 60, random);
-  const TFlowShopSolution mixed = SolveFlowShop(times, TFlowShopMethod::Best);
+  TSolvingOptions options;
+  options.Nodes = 0;
+  const TFlowShopSolution mixed = SolveFlowShop(times, TFlowShopMethod::Best, options);
   int64_t least = mixed.Methods.front().Makespan;
   for (const TMethodOutcome& outcome : mixed.Methods) {
     EXPECT_EQ(outcome.Makespan, MakespanOf(times, outcome.Order));
     least = std::min(least, outcome.Makespan);
   }
+  ASSERT_TRUE(mixed.Search && mixed.Branch);
+  EXPECT_LE(mixed.Search->Makespan, MakespanOf(times, mixed.Neh.Order));
+  EXPECT_EQ(mixed.Branch->Makespan, mixed.Search->Makespan);
   EXPECT_EQ(mixed.Optimum.Makespan, least);
   EXPECT_EQ(mixed.Schedule.Makespan, least);
   EXPECT_FALSE(mixed.Optimum.Proved);
-  EXPECT_GE(least, mixed.LowerBound);
+  EXPECT_FALSE(mixed.Stopped);
+  EXPECT_EQ(mixed.Optimum.LowerBound, mixed.Branch->LowerBound);
+  EXPECT_GE(mixed.Optimum.LowerBound, mixed.LowerBound);
+  EXPECT_GE(least, mixed.Optimum.LowerBound);
+
+  // Beside them NEH, Palmer and CDS neither search nor branch.
+  const TFlowShopSolution neh = SolveFlowShop(times, TFlowShopMethod::Neh);
+  EXPECT_FALSE(neh.Search || neh.Branch);
+  EXPECT_EQ(neh.Optimum.LowerBound, neh.LowerBound);
+}
+
+// Where enumeration, Johnson or the three-machine condition proves the optimum, Best runs
+// neither; Ig and Bnb run their stages on any table and chart their own order.
+TEST(Solving, IgAndBnbRunTheirStagesWhereBestNeedsNone) {
+  std::mt19937 random(77);
+  const struct {
+    TProcessingTimes times;
+  } cases[] = {{RandomTimes(8, 4, 1, 30, random)}, {RandomTimes(MaxEnumeratedJobs + 2, 2, 1, 30, random)}};
+  for (const auto& c : cases) {
+    const TFlowShopSolution best = SolveFlowShop(c.times, TFlowShopMethod::Best);
+    EXPECT_FALSE(best.Search || best.Branch);
+    const TFlowShopSolution ig = SolveFlowShop(c.times, TFlowShopMethod::Ig);
+    ASSERT_TRUE(ig.Search);
+    EXPECT_FALSE(ig.Branch);
+    EXPECT_EQ(ig.Schedule.Order, ig.Search->Order);
+    EXPECT_EQ(ig.Methods.back().Method, TFlowShopMethod::Ig);
+    const TFlowShopSolution bnb = SolveFlowShop(c.times, TFlowShopMethod::Bnb);
+    ASSERT_TRUE(bnb.Search && bnb.Branch);
+    EXPECT_EQ(bnb.Schedule.Order, bnb.Branch->Order);
+    EXPECT_EQ(MethodsOf(bnb).back(), TFlowShopMethod::Bnb);
+    // Both prove the same optimum.
+    EXPECT_TRUE(bnb.Branch->Proved);
+    EXPECT_EQ(bnb.Branch->Makespan, best.Optimum.Makespan);
+    EXPECT_EQ(bnb.Optimum.Makespan, best.Optimum.Makespan);
+  }
+}
+
+// A callback that says stop: the search's best so far stands, branch and bound never runs, and
+// the solution says it was stopped. Stopped in branch and bound, its best so far and its bound.
+TEST(Solving, AStoppedSolveKeepsTheBestSoFar) {
+  std::mt19937 random(4242);
+  const TProcessingTimes times = RandomTimes(30, 8, 1, 99, random);
+  std::vector<TSolvingStage> stages;
+  TSolvingOptions inSearch;
+  inSearch.Progress = [&](const TSolvingProgress& progress) {
+    stages.push_back(progress.Stage);
+    EXPECT_EQ(progress.Of, inSearch.Effort);
+    return progress.Done < 2000;
+  };
+  const TFlowShopSolution search = SolveFlowShop(times, TFlowShopMethod::Best, inSearch);
+  EXPECT_TRUE(search.Stopped);
+  ASSERT_TRUE(search.Search);
+  EXPECT_FALSE(search.Branch);
+  EXPECT_LT(search.Search->Insertions, 4000);
+  EXPECT_EQ(search.Schedule.Makespan, search.Optimum.Makespan);
+  EXPECT_LE(search.Search->Makespan, MakespanOf(times, search.Neh.Order));
+  EXPECT_EQ(MethodsOf(search).back(), TFlowShopMethod::Ig);
+  EXPECT_EQ(stages, std::vector<TSolvingStage>(stages.size(), TSolvingStage::Search));
+
+  TSolvingOptions inBranch;
+  inBranch.Effort = 1000;
+  inBranch.Nodes = 1000000;
+  bool branched = false;
+  inBranch.Progress = [&](const TSolvingProgress& progress) {
+    if (progress.Stage != TSolvingStage::BranchAndBound) return true;
+    EXPECT_EQ(progress.Of, 1000000);
+    branched = true;
+    return progress.Done < 5000;
+  };
+  const TFlowShopSolution branch = SolveFlowShop(times, TFlowShopMethod::Bnb, inBranch);
+  EXPECT_TRUE(branched);
+  EXPECT_TRUE(branch.Stopped);
+  ASSERT_TRUE(branch.Branch);
+  EXPECT_TRUE(branch.Branch->Stopped);
+  EXPECT_FALSE(branch.Optimum.Proved);
+  EXPECT_EQ(branch.Schedule.Order, branch.Branch->Order);
+  EXPECT_LE(branch.Branch->Makespan, branch.Search->Makespan);
+  EXPECT_EQ(branch.Optimum.LowerBound, branch.Branch->LowerBound);
+}
+
+// The same seed and effort give the same search; another seed may give another.
+TEST(Solving, TheSearchFollowsItsSeed) {
+  std::mt19937 random(9);
+  const TProcessingTimes times = RandomTimes(25, 5, 1, 99, random);
+  TSolvingOptions options;
+  options.Effort = 5000;
+  options.Seed = 7;
+  const TFlowShopSolution first = SolveFlowShop(times, TFlowShopMethod::Ig, options);
+  const TFlowShopSolution again = SolveFlowShop(times, TFlowShopMethod::Ig, options);
+  EXPECT_EQ(first.Schedule.Order, again.Schedule.Order);
+  EXPECT_EQ(first.Seed, 7u);
+  EXPECT_EQ(first.Search->Insertions, again.Search->Insertions);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -364,13 +365,63 @@ TEST(ReportOptions, RefusesBadExerciseRequests) {
       {{"--generate=5x2", "a.txt"}, "--generate makes the data itself; give it without FILE"},
       {{"--generate=5x2", "--json"}, "--generate prints the exercise alone; give it without --json"},
       {{"--lang=en", "--generate=5x2"}, "--generate prints the exercise alone; give it without --lang=en"},
-      {{"--seed=3", "a.txt"}, "--seed is for --generate"},
+      {{"--seed=3", "a.txt"}, "--seed is for --generate or a job table's search"},
       {{"--names=letters", "--table", "a.tsv"}, "--names is for --generate"},
   };
   for (const auto& [arguments, message] : wrong) {
     ReportOptions options;
     std::string error;
     EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments.back();
+    if (message != nullptr) {
+      EXPECT_EQ(error, message);
+    }
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+// Without --generate, --seed seeds a job table's search, beside its effort and branch and
+// bound's nodes; each only where the method runs what it sets.
+TEST(ReportOptions, TheSearchTakesItsSeedEffortAndNodes) {
+  ReportOptions defaults;
+  std::string error;
+  ASSERT_EQ(Parse({"a.tsv"}, defaults, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(defaults.seed, 1u);
+  EXPECT_EQ(defaults.effort, DefaultSearchEffort);
+  EXPECT_FALSE(defaults.nodes);
+  ReportOptions given;
+  ASSERT_EQ(Parse({"--seed=18446744073709551615", "--effort", "0", "--nodes=12345", "a.tsv"}, given, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(given.seed, UINT64_MAX);
+  EXPECT_EQ(given.effort, 0);
+  EXPECT_EQ(given.nodes, 12345);
+  ReportOptions ig;
+  ASSERT_EQ(Parse({"--method=ig", "--seed=4", "--effort=9223372036854775807", "a.tsv"}, ig, error), ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(ig.effort, INT64_MAX);
+  ReportOptions grade;
+  EXPECT_EQ(Parse({"--grade", "class.csv", "--nodes=5", "--seed=2", "a.tsv"}, grade, error), ParseOutcome::Run)
+      << error;
+
+  const std::vector<std::pair<std::vector<const char*>, const char*>> wrong = {
+      {{"--effort=-1", "a.tsv"}, "bad effort: -1 (a whole number from 0 to 9223372036854775807)"},
+      {{"--effort=9223372036854775808", "a.tsv"}, nullptr},
+      {{"--nodes=1e6", "a.tsv"}, "bad nodes: 1e6 (a whole number from 0 to 9223372036854775807)"},
+      {{"--effort", "a.tsv"}, nullptr},
+      {{"--nodes="}, "--nodes needs a number of nodes"},
+      {{"--method=neh", "--effort=10", "a.tsv"},
+       "--effort is for the search of --method=best, ig or bnb, not of --method=neh"},
+      {{"--seed=3", "--method=palmer", "a.tsv"},
+       "--seed is for the search of --method=best, ig or bnb, not of --method=palmer"},
+      {{"--method=ig", "--nodes=10", "a.tsv"},
+       "--nodes is for the branch and bound of --method=best or bnb, not of --method=ig"},
+      {{"--effort=10", "a.txt"}, "--effort is for a job table (--table FILE, or a .tsv, .csv or .tab file)"},
+      {{"--nodes=10", "a.txt"}, "--nodes is for a job table (--table FILE, or a .tsv, .csv or .tab file)"},
+      {{"--generate=20x5", "--effort=10"}, "--generate prints the exercise alone; give it without --effort=10"},
+  };
+  for (const auto& [arguments, message] : wrong) {
+    ReportOptions options;
+    EXPECT_EQ(Parse(arguments, options, error), ParseOutcome::Error) << arguments.front();
     if (message != nullptr) {
       EXPECT_EQ(error, message);
     }

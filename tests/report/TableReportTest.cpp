@@ -1,9 +1,19 @@
 // lumivor-report on job tables: what it prints for each output, and how it refuses a table
 // or a command line it cannot take.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ReportProcess.h"
+
+extern char** environ;
 
 namespace {
 
@@ -34,7 +44,9 @@ TEST_F(TableReport, TheExplanationsJsonTellsTheConditionTheMethodsAndTheOptimum)
   EXPECT_NE(run.output.find("\"threeMachine\":{\"holds\":true,\"condition\":\"min M1 >= max M2\"}"), std::string::npos);
   EXPECT_NE(run.output.find("{\"method\":\"johnson3\",\"order\":[\"C\",\"A\",\"B\"],\"makespan\":\"12.5\"}"),
             std::string::npos);
-  EXPECT_NE(run.output.find("\"optimum\":{\"makespan\":\"12.5\",\"proved\":true,\"count\":"), std::string::npos);
+  EXPECT_NE(run.output.find("\"optimum\":{\"makespan\":\"12.5\",\"proved\":true,\"lowerBound\":\"12.5\","
+                            "\"gapPercent\":\"0.0\",\"count\":"),
+            std::string::npos);
 }
 
 TEST_F(TableReport, DecimalsAreHeldExactly) {
@@ -169,6 +181,74 @@ TEST_F(TableReport, ABadExerciseRequestIsAUsageError) {
     EXPECT_EQ(run.output, "");
     EXPECT_NE(run.errors.find("Try 'lumivor-report --help'."), std::string::npos) << run.errors;
   }
+}
+
+// The search and branch and bound as --method=ig and bnb run them on a generated 20 x 5 table.
+class TableSearch : public TableReport {
+ protected:
+  std::string Table(const std::string& size) {
+    const TReportRun generated = Run({"--generate", size, "--seed=7"});
+    EXPECT_EQ(generated.status, 0) << generated.errors;
+    return File(size + ".tsv", generated.output);
+  }
+};
+
+TEST_F(TableSearch, IgAndBnbGiveTheirOutcomesAndTheOptimumsBound) {
+  const std::string table = Table("20x5");
+  const TReportRun ig = Run({"--json", "--explain", "--method=ig", "--effort=3000", table});
+  EXPECT_EQ(ig.status, 0) << ig.errors;
+  EXPECT_NE(ig.output.find("\"method\":\"ig\",\"order\":"), std::string::npos);
+  EXPECT_NE(ig.output.find("{\"method\":\"ig\",\"order\":["), std::string::npos);
+  EXPECT_EQ(ig.output.find("{\"method\":\"bnb\""), std::string::npos);
+  EXPECT_NE(ig.output.find("\"proved\":false,\"lowerBound\":\""), std::string::npos);
+  EXPECT_NE(ig.output.find("\"gapPercent\":\""), std::string::npos);
+  EXPECT_TRUE(ig.errors.empty()) << ig.errors;  // no progress bar where standard error is no terminal
+
+  const TReportRun bnb = Run({"--json", "--explain", "--method=bnb", "--effort=3000", "--nodes=2000", table});
+  EXPECT_EQ(bnb.status, 0) << bnb.errors;
+  EXPECT_NE(bnb.output.find("{\"method\":\"ig\",\"order\":["), std::string::npos);
+  EXPECT_NE(bnb.output.find("{\"method\":\"bnb\",\"order\":["), std::string::npos);
+  EXPECT_NE(bnb.output.find(",\"lowerBound\":\""), std::string::npos);
+  EXPECT_TRUE(bnb.errors.empty()) << bnb.errors;
+
+  // NEH alone: the machine bound and its gap.
+  const TReportRun neh = Run({"--json", "--explain", "--method=neh", table});
+  EXPECT_EQ(neh.output.find("{\"method\":\"ig\""), std::string::npos);
+  EXPECT_NE(neh.output.find("\"proved\":false,\"lowerBound\":\""), std::string::npos);
+}
+
+TEST_F(TableSearch, TheSameSeedGivesTheSameJson) {
+  const std::string table = Table("20x5");
+  const std::vector<std::string> seven = {"--json", "--explain", "--method=ig", "--effort=3000", "--seed=7", table};
+  const TReportRun first = Run(seven);
+  EXPECT_EQ(first.status, 0) << first.errors;
+  EXPECT_EQ(Run(seven).output, first.output);
+}
+
+// Ctrl+C in the search ends it: what it found is printed as always, and the status is 130.
+TEST_F(TableSearch, AnInterruptedSearchPrintsItsBestAndExitsWith130) {
+  const std::string table = Table("50x10");
+  const std::string out = folder_.Path() + "/interrupted.out";
+  const std::string err = folder_.Path() + "/interrupted.err";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> arguments = {LUMIVOR_REPORT, "--method=ig", "--effort=1000000000000", table};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t report = 0;
+  ASSERT_EQ(posix_spawn(&report, LUMIVOR_REPORT, &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // NEH done, the search under way
+  kill(report, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(report, &status, 0), report);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 130) << FileContents(err);
+  EXPECT_NE(FileContents(out).find("Makespan: "), std::string::npos) << FileContents(out);
 }
 
 }  // namespace

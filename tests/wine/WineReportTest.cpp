@@ -63,6 +63,20 @@ TEST_P(ReportOnWindows, PrintsTheSameJsonTsvAndDrawingCallsAsOnLinux) {
 
 INSTANTIATE_TEST_SUITE_P(ReaderCases, ReportOnWindows, testing::ValuesIn(DataFiles()), CaseName);
 
+// The search's random numbers and its chance of keeping a longer order are the program's own,
+// in integers: on 20 jobs and 5 machines (lumivor-report --generate 20x5 --seed=7) the search,
+// and branch and bound after it, give the same orders as on Linux.
+TEST(ReportSearchOnWindows, FindsTheSameOrdersAsOnLinux) {
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{"--json", "--explain", "--method=ig", "--effort=20000"},
+                                             {"--json", "--explain", "--method=ig", "--effort=20000", "--seed=12345"},
+                                             {"--json", "--method=bnb", "--effort=5000", "--nodes=200000"}}) {
+    const Output expected = LinuxReport(options, LUMIVOR_TWENTY_JOBS);
+    ASSERT_EQ(expected.status, 0) << options[2];
+    EXPECT_EQ(WindowsReport(options, LUMIVOR_TWENTY_JOBS), expected) << options[2] << " " << options.back();
+  }
+}
+
 // "-", and the file that standard output is, take the picture as it stands instead of the
 // schedule; NUL is written in place; and two outputs of one file are refused.
 TEST(ReportOutputsOnWindows, GoToStandardOutputToADeviceInPlaceAndNeverTwiceToOneFile) {

@@ -35,7 +35,7 @@ class PageCore {
   static nothingRead = {bytes: new Uint8Array(), reading: {format: 'seed', rows: null, method: 'best'}};
   // As the core numbers them: a table's rows (null where the table decides) and its methods.
   static rows = [null, 'jobs', 'machines'];
-  static methods = ['johnson', 'johnson3', 'palmer', 'cds', 'neh', 'best'];
+  static methods = ['johnson', 'johnson3', 'palmer', 'cds', 'neh', 'best', 'ig', 'bnb'];
   // As the core numbers an exercise's optimal orders and its jobs' names.
   static optima = ['any', '1', 'many'];
   static names = ['numbers', 'letters', 'roman'];
