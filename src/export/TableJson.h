@@ -18,9 +18,9 @@ std::string TableRunJson(const TTableRun& run, TLanguage language, const std::st
 // {"lowerBound":…,"threeMachine":{"holds":…,"condition":…}|null,"methods":[{"method":…,"order":[…],
 // "makespan":…},…],"optimum":{"makespan":…,"proved":…,"lowerBound":…,"gapPercent":…,"count":N|null,
 // "first":[[…],…]|null},"idle":[…],"waiting":[…]}: idle and waiting of the chart's order. The
-// optimum's lower bound is branch and bound's where it ran, else the machine bound; its gap the
-// makespan's above it in per cent, as the explanation writes it ("2.5"), and "0.0" where the
-// optimum is proved or reaches the bound.
+// optimum's lower bound is the makespan where proved, else branch and bound's where it ran,
+// else the machine bound; its gap the makespan's above it in per cent, as the explanation
+// writes it ("2.5"), and "0.0" where the optimum is proved or reaches the bound.
 std::string TableExplanationJson(const TTableRun& run);
 
 // {"order":[…],"makespan":…,"schedule":[…],"idle":[…],"waiting":[…],"best":true|false|null}: the

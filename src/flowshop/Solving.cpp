@@ -38,16 +38,18 @@ const TJobOrder* ProvedOrder(const TFlowShopSolution& solution) {
   return nullptr;
 }
 
+// A proved optimum is its own lower bound.
 TOptimum OptimumOf(const TProcessingTimes& times, const TFlowShopSolution& solution) {
-  const int64_t bound = solution.Branch ? solution.Branch->LowerBound : solution.LowerBound;
   if (JobCountOf(times) <= MaxEnumeratedJobs) {
     TEnumeration every = EnumerateOrders(times);
-    return {every.Makespan, true, bound, every.Count, std::move(every.First)};
+    return {every.Makespan, true, every.Makespan, every.Count, std::move(every.First)};
   }
   if (const TJobOrder* proved = ProvedOrder(solution)) {
-    return {MakespanOf(times, *proved), true, bound, std::nullopt, {}};
+    const int64_t makespan = MakespanOf(times, *proved);
+    return {makespan, true, makespan, std::nullopt, {}};
   }
   const bool proved = solution.Branch && solution.Branch->Proved;
+  const int64_t bound = solution.Branch ? solution.Branch->LowerBound : solution.LowerBound;
   return {LeastMakespan(solution.Methods).Makespan, proved, bound, std::nullopt, {}};
 }
 

@@ -34,7 +34,8 @@ struct TOptimum {
   int64_t Makespan;
   bool Proved;         // enumerated; or Johnson with 2 machines; or 3 machines with the condition holding; or by
                        // branch and bound
-  int64_t LowerBound;  // no order is shorter: branch and bound's where it ran, else the machine bound
+  int64_t LowerBound;  // no order is shorter: the makespan where proved, else branch and bound's where it ran, else the
+                       // machine bound
   std::optional<long long> Count;  // only when every order was tried
   std::vector<TJobOrder> First;    // only when every order was tried
 };
