@@ -7,8 +7,10 @@
 #include "app/ChartMenuState.h"
 #include "app/Lumivor_U.h"
 #include "app/SourceDataState.h"
+#include "app/TableSearch.h"
 #include "export/ExplanationText.h"
 #include "export/TableExplanationText.h"
+#include "export/Texts.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
 
@@ -17,7 +19,8 @@ namespace {
 std::string ExplanationOfData(TLanguage language) {
   const TScheduleRun& run = SourceDataState.Run;
   if (const std::optional<TTableRun>& table = SourceDataState.Table) {
-    return TableExplanationText(table->Table, table->Solution, run.Notes, language);
+    const std::string text = TableExplanationText(table->Table, table->Solution, run.Notes, language);
+    return AwaitsSearch(*table) ? std::string(Text(TTextId::ExplanationSearching, language)) + "\n\n" + text : text;
   }
   return ExplanationText(run, ExplainRun(run), language);
 }

@@ -5,6 +5,7 @@
 #include "app/ReadSourceData.h"
 #include "app/SourceDataFollowing.h"
 #include "app/SourceDataState.h"
+#include "app/TableSearch.h"
 #include "app/WindowChartView.h"
 #include "chart/GanttChart.h"
 #include "model/TableStates.h"
@@ -35,6 +36,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   }
   ScheduleSourceData();
   ShowMenuCheckMarks();
+  // The search hands its run to the window, which is made after the constructor.
+  OnShow = [this](TObject*) { SearchShownTable(*this); };
 }
 
 void TForm1::DrawChart() {
@@ -57,8 +60,10 @@ void TForm1::DrawChart() {
 
 void TForm1::FormResize(TObject*) { DrawChart(); }
 
-// The chart's lines go with the tables' ones: a redraw after the close finds no operation.
+// The search ends with the window. The chart's lines go with the tables' ones: a redraw
+// after the close finds no operation.
 void TForm1::FormClose(TObject*, TCloseAction&) {
+  StopTableSearch();
   ReleaseMachineLines();
   for (TLine& line : SourceDataState.Run.Lines) line.clear();
 }

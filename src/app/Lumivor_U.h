@@ -1,7 +1,8 @@
 #pragma once
 // The main window: it reads the data file and builds the schedule while it is being
 // constructed, then redraws the Gantt chart at every size change, after every change of the
-// data file and when its menu changes the colours, and releases the schedule when it closes.
+// data file, when its menu changes the colours and when the search of a job table ends, and
+// releases the schedule when it closes.
 // Its context menu and what the menu keeps stand beside it (ChartMenu.h).
 
 #include "platform/Form.h"

@@ -5,6 +5,7 @@
 
 #include "app/ChartMenuState.h"
 #include "app/SourceDataState.h"
+#include "app/TableSearch.h"
 #include "export/TableErrorTexts.h"
 #include "export/Texts.h"
 #include "input/SourceFile.h"
@@ -66,13 +67,15 @@ bool ReadSourceData() {
 }
 
 void ScheduleSourceData() {
+  StopTableSearch();
   std::optional<TJobTable>& table = SourceDataState.TableRead;
   if (!table) {
     SourceDataState.Table.reset();
     SourceDataState.Run = BuildScheduleRun(std::move(SourceDataState.Notes));
     return;
   }
-  SourceDataState.Table = BuildTableRun(std::move(*table), std::move(SourceDataState.Notes), TFlowShopMethod::Best);
+  SourceDataState.Table =
+      BuildTableRun(std::move(*table), std::move(SourceDataState.Notes), TFlowShopMethod::Best, BeforeSearchOptions());
   table.reset();
   SourceDataState.Run = SourceDataState.Table->Run;
 }

@@ -21,7 +21,8 @@ std::string SourceDataFile();
 bool ReadSourceData();
 
 // Builds the schedule of what a clean reading left, the part table or the job table read,
-// and keeps its run, with the reading's notes, as the one the window shows.
+// and keeps its run, with the reading's notes, as the one the window shows: for a job table
+// Best's before its search (SearchShownTable). The search of the run before is stopped.
 void ScheduleSourceData();
 
 // Reads the data file again and builds its run, from tables as a fresh start has them: the

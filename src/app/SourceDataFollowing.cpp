@@ -8,6 +8,7 @@
 #include "app/Lumivor_U.h"
 #include "app/ReadSourceData.h"
 #include "app/SourceDataState.h"
+#include "app/TableSearch.h"
 #include "platform/Application.h"
 
 namespace {
@@ -26,6 +27,8 @@ void ReloadOnce(TForm1& form, TReloadReason reason) {
   form.DrawChart();
   ExplanationFollowsData(form);
   ShowMenuCheckMarks();
+  // A failed reading keeps the chart before, and the search that goes on for it.
+  if (!failure) SearchShownTable(form);
   if (failure && !(failure->FileMissing && reason == TReloadReason::Changed)) ShowSourceDataFailure(*failure);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ChartMenuState.h"
 #include "app/SourceDataState.h"
+#include "app/TableSearch.h"
 
 TChartView WindowChartView(const TClientPixels& client) {
   return {client.Width,
@@ -9,7 +10,9 @@ TChartView WindowChartView(const TClientPixels& client) {
           client.Scale,
           ChartIsReadable() ? TChartStyle::Readable : TChartStyle::Seed,
           ChartMenuState.HighContrast,
-          ChartMenuState.Language};
+          ChartMenuState.Language,
+          0,
+          SourceDataState.Table && AwaitsSearch(*SourceDataState.Table)};
 }
 
 bool ChartIsReadable() { return ChartMenuState.ReadableChart || SourceDataState.Table.has_value(); }

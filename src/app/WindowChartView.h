@@ -1,6 +1,7 @@
 #pragma once
 // The chart as the main window shows it now: at its client area's screen pixels, in the
-// design, the contrast and the language the menu holds, a job table in the readable design.
+// design, the contrast and the language the menu holds, a job table in the readable design,
+// its caption saying so while the table's search runs.
 
 #include "export/ChartPictures.h"
 #include "platform/Backend.h"

@@ -28,6 +28,7 @@ constexpr int MaxLegendParts = 40;
 
 const char* const OrderJoint = "–";
 const char* const Ellipsis = "…";
+const char* const SearchingJoint = " — ";
 
 struct TLegendEntry {
   int Job;  // -1 for the entry that counts the parts without one
@@ -248,7 +249,8 @@ void TLayout::Caption() {
     std::string joined;
     for (std::size_t i = 0; i < shown; ++i) joined += (i > 0 ? OrderJoint : "") + order[i];
     if (shown < order.size()) joined += (shown > 0 ? OrderJoint : "") + std::string(Ellipsis);
-    const std::string caption = wording_.OrderCaption(joined);
+    const std::string caption = wording_.OrderCaption(joined) +
+                                (wording_.Searching.empty() ? std::string() : SearchingJoint + wording_.Searching);
     if (TextWidth(caption) <= room) {
       Text(Px(Margin), top, caption, Ink, Paper);
       return;

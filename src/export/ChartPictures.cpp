@@ -34,7 +34,8 @@ void DrawChartView(const TChartView& view, const TScheduleRun& run, TBitmap& pic
                    view.TimeExtent);
   } else {
     DrawReadableChart(picture, width, height, ChartDrawingScale(view), run,
-                      ChartWordingIn(view.Language, run.MachineNames), view.HighContrast, view.TimeExtent);
+                      ChartWordingIn(view.Language, run.MachineNames, view.Searching), view.HighContrast,
+                      view.TimeExtent);
   }
   picture.Canvas()->SetObserver(nullptr);
 }
@@ -51,7 +52,7 @@ std::string ChartSvgDocument(const TChartView& view, const TScheduleRun& run) {
     const int scale = ChartDrawingScale(view);
     TGlyphFace& face = ReadableGlyphFace(scale);
     const TReadableChart chart =
-        LayOutReadableChart(run, ChartWordingIn(view.Language, run.MachineNames), view.Width / blocks,
+        LayOutReadableChart(run, ChartWordingIn(view.Language, run.MachineNames, view.Searching), view.Width / blocks,
                             view.Height / blocks, scale, view.HighContrast, face, view.TimeExtent);
     return ReadableChartSvgDocument(chart, view.Width, view.Height, blocks, scale, face);
   }

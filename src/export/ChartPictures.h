@@ -28,6 +28,7 @@ struct TChartView {
   // The time the chart's width spans where it is more than the run's makespan: that of the
   // longer of two charts shown one under the other at one scale. 0 for the makespan.
   int64_t TimeExtent = 0;
+  bool Searching = false;  // the readable chart's caption says that a shorter order is being sought
 };
 
 // The scale the view's picture is laid out for, and the blocks it is shown in: their product

@@ -2,7 +2,7 @@
 
 #include "export/Texts.h"
 
-TChartWording ChartWordingIn(TLanguage language, const std::vector<std::string>& machineNames) {
+TChartWording ChartWordingIn(TLanguage language, const std::vector<std::string>& machineNames, bool searching) {
   TChartWording wording;
   wording.MachineLabel = [language, machineNames](int machine) {
     if (machine <= static_cast<int>(machineNames.size())) return machineNames[machine - 1];
@@ -12,6 +12,7 @@ TChartWording ChartWordingIn(TLanguage language, const std::vector<std::string>&
     return TextWith<TTextId::ChartOrder>(language, order);
   };
   wording.MakespanCaption = [language](const std::string& time) { return TextWith<TTextId::Makespan>(language, time); };
+  if (searching) wording.Searching = Text(TTextId::ChartSearching, language);
   wording.MoreParts = [language](int count) {
     return TextWith<TTextId::ChartMoreParts>(language, std::to_string(count));
   };

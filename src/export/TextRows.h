@@ -439,5 +439,8 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::BranchStopped, 0, {"Метод ветвей и границ остановлен раньше срока.", "Branch and bound was stopped early."}},
     {TTextId::OptimumByBranch, 1, {"Метод ветвей и границ учёл все порядки: общее время {1} — доказано, что оптимально.",
      "Branch and bound accounted for every order: the makespan {1} is proved optimal."}},
+    {TTextId::ChartSearching, 0, {"идёт поиск более короткого порядка…", "searching for a shorter order…"}},
+    {TTextId::ExplanationSearching, 0, {"Идёт поиск более короткого порядка: объяснение обновится, когда он закончится.",
+     "Searching for a shorter order: this explanation follows when the search ends."}},
 };
 // clang-format on

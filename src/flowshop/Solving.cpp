@@ -135,7 +135,11 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
   if (method == TFlowShopMethod::Ig || method == TFlowShopMethod::Bnb) {
     RunStages(times, method == TFlowShopMethod::Bnb, options, solution);
   } else if (method == TFlowShopMethod::Best && BestSearches(times, solution)) {
-    RunStages(times, true, options, solution);
+    if (options.StopBeforeSearch) {
+      solution.Stopped = true;
+    } else {
+      RunStages(times, true, options, solution);
+    }
   }
   solution.Methods = Outcomes(times, solution);
   solution.Optimum = OptimumOf(times, solution);

@@ -77,6 +77,9 @@ struct TSolvingOptions {
   long long Effort = DefaultSearchEffort;  // of the search, in job insertions
   std::optional<long long> Nodes;          // of branch and bound; none: DefaultBranchNodes
   TSolvingProgressCallback Progress;       // none: every stage runs to its end
+  // Best stops where its search would begin, as if stopped there at once: a chart to show at
+  // once while the whole solve goes on elsewhere. Only for Best.
+  bool StopBeforeSearch = false;
 };
 
 // Needs MethodApplies(method, machines). The chart's order is the method's own (JohnsonThree's
@@ -86,7 +89,8 @@ struct TSolvingOptions {
 // optimal order where every order was tried, else the methods' least makespan, ties to the
 // one listed first. Every order is tried up to MaxEnumeratedJobs jobs. The search runs for
 // Ig and Bnb, and for Best where nothing above proves the optimum; branch and bound after it
-// for Bnb and there for Best. Stopped by the callback, no later stage runs.
+// for Bnb and there for Best. Stopped by the callback, or before the search by the options,
+// no later stage runs.
 TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method,
                                 const TSolvingOptions& options = {});
 

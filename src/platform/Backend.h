@@ -3,6 +3,7 @@
 // the real one; tests put a recording backend in its place. The program has one window,
 // so the backend keeps the window of one form.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,4 +83,9 @@ class TBackend {
   virtual void HandleEvents() = 0;
   // Makes a HandleEvents that is waiting return.
   virtual void Wake() = 0;
+
+  // Hands `work` to the window's thread: it may be called from any thread, and the message
+  // loop runs `work` on the window's thread, in HandleEvents, after what came before it.
+  // Once the form's window has been destroyed (DestroyWindow), nothing posted runs.
+  virtual void PostToWindowThread(TForm& form, std::function<void()> work) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <utility>
+
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/PopupMenu.h"
@@ -42,6 +44,7 @@ void TForm::Show() {
   TBackend* backend = Application->Backend();
   backend->ShowWindow(*this);
   if (!sized_) SizeChanged(clientWidth_, clientHeight_);
+  if (OnShow) Dispatch([this] { OnShow(this); });
 }
 
 void TForm::SizeChanged(int clientWidth, int clientHeight) {
@@ -65,6 +68,13 @@ void TForm::Close() {
 }
 
 void TForm::FollowFile(const std::string& path) { Application->Backend()->FollowFile(*this, path); }
+
+void TForm::PostToWindowThread(std::function<void()> work) {
+  Application->Backend()->PostToWindowThread(*this, [this, work = std::move(work)] {
+    Dispatch(work);
+    Application->Backend()->Repaint(*this);
+  });
+}
 
 bool TForm::HasWindow() const { return Application->MainForm() == this; }
 

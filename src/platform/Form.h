@@ -50,6 +50,8 @@ class TForm : public TComponent {
 
   TNotifyEvent OnResize;
   TCloseEvent OnClose;
+  // Raised once the window has been put on screen and sized.
+  TNotifyEvent OnShow;
   // Raised when the followed file has changed, and when a file has been dropped on the
   // window; the window shows the image again after each.
   TNotifyEvent OnFileChanged;
@@ -67,6 +69,9 @@ class TForm : public TComponent {
   // Follows the file at `path` from now on, in place of any followed before; an empty path
   // follows none.
   void FollowFile(const std::string& path);
+  // Hands `work` to the window's thread, from any thread (TBackend::PostToWindowThread): it
+  // runs there as an event's handler, and the window shows the image again after it.
+  void PostToWindowThread(std::function<void()> work);
 
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }

@@ -2,10 +2,15 @@
 // A window system that shows nothing: it records what the application asks of it, and plays
 // back the events a test has queued (size changes, close requests, changes of the followed
 // file, drops, keys, right clicks) when the message loop asks for them. Its menus, file
-// dialogs, folders, clipboard and text window answer as the test has set them.
+// dialogs, folders, clipboard and text window answer as the test has set them. Work posted to
+// the window's thread, from any thread, waits until the test runs it; none runs once the
+// window has been destroyed.
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,7 +47,12 @@ class RecordingBackend : public TBackend {
     if (duringMessageBox) std::exchange(duringMessageBox, nullptr)();
     --openBoxes;
   }
-  void CreateWindow(TForm& form) override { log.push_back("create " + form.Caption); }
+  void CreateWindow(TForm& form) override {
+    log.push_back("create " + form.Caption);
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    windowOpen_ = true;
+    postedCount_ = 0;
+  }
   // Like a real window, the first showing brings the first size notification.
   void ShowWindow(TForm& form) override {
     log.push_back("show");
@@ -53,7 +63,12 @@ class RecordingBackend : public TBackend {
     log.push_back(bitmap ? "repaint " + std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height())
                          : "repaint without bitmap");
   }
-  void DestroyWindow(TForm&) override { log.push_back("destroy"); }
+  void DestroyWindow(TForm&) override {
+    log.push_back("destroy");
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    windowOpen_ = false;
+    posted_.clear();
+  }
   void FollowFile(TForm&, const std::string& path) override {
     if (beforeFollowing) std::exchange(beforeFollowing, nullptr)();
     followed.push_back(path);
@@ -68,6 +83,36 @@ class RecordingBackend : public TBackend {
     for (const auto& event : batch) event();
   }
   void Wake() override { log.push_back("wake"); }
+  void PostToWindowThread(TForm&, std::function<void()> work) override {
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    if (!windowOpen_) return;
+    posted_.push_back(std::move(work));
+    ++postedCount_;
+    postedChanged_.notify_all();
+  }
+
+  // Waits until `count` works in all have been posted since the window was made; a minute
+  // short of them is a failure.
+  void WaitForPosted(int count) {
+    std::unique_lock<std::mutex> lock(postedMutex_);
+    if (!postedChanged_.wait_for(lock, std::chrono::minutes(1), [this, count] { return postedCount_ >= count; })) {
+      throw std::logic_error("less work was posted to the window's thread than awaited");
+    }
+  }
+  // Runs the posted work that waits, on the test's thread as the window's, in its order.
+  void RunPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+      const std::lock_guard<std::mutex> lock(postedMutex_);
+      batch.swap(posted_);
+    }
+    for (const auto& work : batch) work();
+  }
+  // How much work has been posted since the window was made.
+  int PostedCount() {
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    return postedCount_;
+  }
 
   TClientPixels ClientPixels(TForm& form) override {
     return {form.ClientWidth() * scale, form.ClientHeight() * scale, scale};
@@ -167,4 +212,9 @@ class RecordingBackend : public TBackend {
  private:
   std::vector<std::function<void()>> events_;
   int openBoxes = 0;
+  std::mutex postedMutex_;
+  std::condition_variable postedChanged_;
+  bool windowOpen_ = false;
+  int postedCount_ = 0;
+  std::vector<std::function<void()>> posted_;  // waiting to run
 };

@@ -7,10 +7,14 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "canvas/Bitmap.h"
 #include "canvas/ScaledPicture.h"
@@ -186,10 +190,24 @@ class FormWindow : public Fl_Window {
   PendingDrop drop_;
 };
 
+// Work handed to the window's thread, for the window of that number.
+struct PostedWork {
+  const std::atomic<int>& openWindow;
+  int postedFor;
+  std::function<void()> work;
+};
+
+void RunPostedWork(void* data) {
+  const std::unique_ptr<PostedWork> posted(static_cast<PostedWork*>(data));
+  if (posted->postedFor != 0 && posted->openWindow == posted->postedFor) posted->work();
+}
+
 // FLTK opens the X input method that the user's XMODIFIERS names along with the display; the
 // file dialogs and the programs started from the window see the user's choice as it was.
 FltkBackend::FltkBackend() {
   Fl::fatal = EndWithProgramName;
+  // Once, before any other thread posts: Fl::awake then queues its work for Fl::wait.
+  Fl::lock();
   fl_open_display();
   Fl::visual(FL_RGB);
   scale_ = ScreenScale();
@@ -201,7 +219,10 @@ void FltkBackend::ShowMessageBox(const std::string& text, const std::string& cap
   ShowMessageDialog(text, caption, flags, scale_);
 }
 
-void FltkBackend::CreateWindow(TForm& form) { window_ = std::make_unique<FormWindow>(form, scale_); }
+void FltkBackend::CreateWindow(TForm& form) {
+  window_ = std::make_unique<FormWindow>(form, scale_);
+  openWindow_ = ++windowsCreated_;
+}
 
 void FltkBackend::ShowWindow(TForm&) {
   window_->show();
@@ -212,6 +233,7 @@ void FltkBackend::ShowWindow(TForm&) {
 void FltkBackend::Repaint(TForm&) { window_->redraw(); }
 
 void FltkBackend::DestroyWindow(TForm&) {
+  openWindow_ = 0;
   follower_.reset();
   textWindow_.reset();
   window_.reset();
@@ -229,8 +251,15 @@ void FltkBackend::HandleEvents() {
 
 // The loop runs in this thread alone, and a quit request comes either before it or from the
 // handler of an event, after which Fl::wait returns: there is nothing to wake. (Fl::awake is
-// for other threads; without Fl::lock it writes to descriptor 0, the standard input.)
+// for other threads, as PostToWindowThread uses it.)
 void FltkBackend::Wake() {}
+
+// Without the Fl::lock of the constructor, Fl::awake would write to descriptor 0, the
+// standard input.
+void FltkBackend::PostToWindowThread(TForm&, std::function<void()> work) {
+  auto* posted = new PostedWork{openWindow_, openWindow_, std::move(work)};
+  if (Fl::awake(RunPostedWork, posted) != 0) delete posted;  // FLTK's queue is full
+}
 
 TClientPixels FltkBackend::ClientPixels(TForm&) { return {window_->w(), window_->h(), scale_}; }
 

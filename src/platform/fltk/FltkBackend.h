@@ -3,6 +3,7 @@
 // window, FLTK message boxes and file choosers, the clipboard, and the following of a file in
 // FLTK's event loop. Only the files of this folder include FLTK.
 
+#include <atomic>
 #include <memory>
 
 #include "platform/Backend.h"
@@ -24,6 +25,7 @@ class FltkBackend : public TBackend {
   void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
+  void PostToWindowThread(TForm& form, std::function<void()> work) override;
   TClientPixels ClientPixels(TForm& form) override;
   int ShowPopupMenu(TForm& form, const std::vector<TMenuItem>& items, bool fromKeyboard) override;
   bool ExecuteFileDialog(TForm& form, TFileDialog& dialog) override;
@@ -34,6 +36,10 @@ class FltkBackend : public TBackend {
   std::string PicturesFolder() override;
 
  private:
+  // The windows are numbered as they are created; work posted for one runs only while it is
+  // open. 0: none is.
+  int windowsCreated_ = 0;
+  std::atomic<int> openWindow_{0};
   int scale_ = 1;  // of the screen: the window and the boxes are drawn this many times larger
   std::unique_ptr<FormWindow> window_;
   std::unique_ptr<FileFollower> follower_;

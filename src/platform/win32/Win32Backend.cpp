@@ -15,7 +15,10 @@
 #include <windowsx.h>
 #undef CreateWindow
 
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/win32/Clipboard.h"
@@ -39,6 +42,14 @@ constexpr DWORD ApplicationStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIM
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The form's private message of work handed to its thread: the lParam is the work, a
+// std::function<void()> made with new, which the receiver deletes.
+constexpr UINT PostedWorkMessage = WM_APP + 1;
+
+std::unique_ptr<std::function<void()>> TakePostedWork(LPARAM lParam) {
+  return std::unique_ptr<std::function<void()>>(reinterpret_cast<std::function<void()>*>(lParam));
+}
+
 // The key of a key message with the modifier keys held as it came.
 TShortCut KeyShortCut(WPARAM key) {
   const auto held = [](int modifier) { return GetKeyState(modifier) < 0; };
@@ -60,6 +71,7 @@ struct Win32Backend::Windows {
   bool shown = false;
   HWND application = nullptr;
   HWND main = nullptr;
+  std::atomic<HWND> postTarget{nullptr};  // main, as other threads may read it
   TForm* form = nullptr;
   int scale = 1;  // of the monitor the main window is on: it shows the form's pixels as scale × scale blocks
   PicturePainter painter;
@@ -85,8 +97,15 @@ struct Win32Backend::Windows {
     }
   }
 
+  // The work still waiting in the queue is deleted unrun; work posted from now on finds no
+  // window and is deleted by its poster.
   void Destroy() {
     form = nullptr;
+    postTarget = nullptr;
+    MSG posted;
+    while (main != nullptr && PeekMessageW(&posted, main, PostedWorkMessage, PostedWorkMessage, PM_REMOVE)) {
+      TakePostedWork(posted.lParam);
+    }
     if (main != nullptr) ::DestroyWindow(main);
     if (application != nullptr) ::DestroyWindow(application);
     main = application = nullptr;
@@ -116,6 +135,9 @@ struct Win32Backend::Windows {
         return true;
       case WM_CLOSE:
         form->Close();
+        return true;
+      case PostedWorkMessage:
+        (*TakePostedWork(lParam))();
         return true;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:  // F10 and the keys with Alt; one the form does not take goes on, as Alt+F4 does
@@ -246,6 +268,7 @@ void Win32Backend::CreateWindow(TForm& form) {
     throw Exception("The main window cannot be created");
   }
   windows.form = &form;
+  windows.postTarget = windows.main;
   windows.scale = ScaleOfDpi(GetDpiForWindow(windows.main));
   SetClientSize(windows.main, FormStyle, form.ClientWidth() * windows.scale, form.ClientHeight() * windows.scale);
   DragAcceptFiles(windows.main, TRUE);
@@ -310,6 +333,15 @@ void Win32Backend::DispatchMessages() {
 
 // A thread message that nothing handles: it only ends the wait of the loop.
 void Win32Backend::Wake() { PostThreadMessageW(windows_->thread, WM_NULL, 0, 0); }
+
+void Win32Backend::PostToWindowThread(TForm&, std::function<void()> work) {
+  const HWND target = windows_->postTarget;
+  if (target == nullptr) return;  // a null window would be this thread's queue
+  auto posted = std::make_unique<std::function<void()>>(std::move(work));
+  if (PostMessageW(target, PostedWorkMessage, 0, reinterpret_cast<LPARAM>(posted.get()))) {
+    posted.release();  // the window procedure, or Destroy, deletes it
+  }
+}
 
 TClientPixels Win32Backend::ClientPixels(TForm&) {
   RECT client{};

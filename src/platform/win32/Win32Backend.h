@@ -25,6 +25,7 @@ class Win32Backend : public TBackend {
   void FollowFile(TForm& form, const std::string& path) override;
   void HandleEvents() override;
   void Wake() override;
+  void PostToWindowThread(TForm& form, std::function<void()> work) override;
   TClientPixels ClientPixels(TForm& form) override;
   int ShowPopupMenu(TForm& form, const std::vector<TMenuItem>& items, bool fromKeyboard) override;
   bool ExecuteFileDialog(TForm& form, TFileDialog& dialog) override;
