@@ -21,11 +21,10 @@ class TBackgroundSearch {
     Stop();
     stop_ = false;
     const int generation = ++generation_;
-    thread_ = std::thread([this, &form, generation, table = shown.Table, notes = shown.Run.Notes]() mutable {
+    thread_ = std::thread([this, &form, generation, stopped = shown]() mutable {
       TSolvingOptions options;
       options.Progress = [this](const TSolvingProgress&) { return !stop_; };
-      auto run = std::make_shared<TTableRun>(
-          BuildTableRun(std::move(table), std::move(notes), TFlowShopMethod::Best, options));
+      auto run = std::make_shared<TTableRun>(ResumeTableRun(std::move(stopped), options));
       if (run->Solution.Stopped) return;
       form.PostToWindowThread([this, &form, generation, run] { Show(form, generation, std::move(*run)); });
     });

@@ -108,6 +108,14 @@ TJobOrder ChartOrder(const TFlowShopSolution& solution) {
   return LeastMakespan(solution.Methods).Order;
 }
 
+// The methods' outcomes, the optimum and the chart's schedule, from the stages that ran.
+TFlowShopSolution Concluded(const TProcessingTimes& times, TFlowShopSolution solution) {
+  solution.Methods = Outcomes(times, solution);
+  solution.Optimum = OptimumOf(times, solution);
+  solution.Schedule = ScheduleInOrder(times, ChartOrder(solution));
+  return solution;
+}
+
 }  // namespace
 
 bool MethodApplies(TFlowShopMethod method, int machines) {
@@ -141,10 +149,14 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
       RunStages(times, true, options, solution);
     }
   }
-  solution.Methods = Outcomes(times, solution);
-  solution.Optimum = OptimumOf(times, solution);
-  solution.Schedule = ScheduleInOrder(times, ChartOrder(solution));
-  return solution;
+  return Concluded(times, std::move(solution));
+}
+
+TFlowShopSolution ResumeSolving(const TProcessingTimes& times, TFlowShopSolution stopped,
+                                const TSolvingOptions& options) {
+  stopped.Stopped = false;
+  RunStages(times, true, options, stopped);
+  return Concluded(times, std::move(stopped));
 }
 
 bool OptimumIsKnown(const TFlowShopSolution& solution) {

@@ -94,6 +94,12 @@ struct TSolvingOptions {
 TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method,
                                 const TSolvingOptions& options = {});
 
+// Goes on with a solution that StopBeforeSearch stopped, from its search: the solution that
+// SolveFlowShop gives of the same times with the same options, less StopBeforeSearch, without
+// the methods before the search run again.
+TFlowShopSolution ResumeSolving(const TProcessingTimes& times, TFlowShopSolution stopped,
+                                const TSolvingOptions& options = {});
+
 // Whether the optimum's makespan is known to be optimal: proved by the solution, or reached
 // by its lower bound, which no order goes below.
 bool OptimumIsKnown(const TFlowShopSolution& solution);

@@ -9,6 +9,12 @@ TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod me
   return {std::move(table), std::move(solution), std::move(run)};
 }
 
+TTableRun ResumeTableRun(TTableRun stopped, const TSolvingOptions& options) {
+  TFlowShopSolution solution = ResumeSolving(stopped.Table.Times, std::move(stopped.Solution), options);
+  TScheduleRun run = RunOfSchedule(stopped.Table, solution.Schedule, std::move(stopped.Run.Notes));
+  return {std::move(stopped.Table), std::move(solution), std::move(run)};
+}
+
 TScheduleRun RunOfSchedule(const TJobTable& table, const TFlowSchedule& schedule, TReadingNotes notes) {
   TScheduleRun run;
   run.Decimals = table.Decimals;

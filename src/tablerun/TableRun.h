@@ -19,5 +19,8 @@ struct TTableRun {
 TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method,
                         const TSolvingOptions& options = {});
 
+// Goes on with a run whose solution StopBeforeSearch stopped (ResumeSolving), its notes kept.
+TTableRun ResumeTableRun(TTableRun stopped, const TSolvingOptions& options = {});
+
 // A schedule of the table's jobs as a run: a line per machine, each in the schedule's order.
 TScheduleRun RunOfSchedule(const TJobTable& table, const TFlowSchedule& schedule, TReadingNotes notes = {});

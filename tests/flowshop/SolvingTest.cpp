@@ -240,6 +240,36 @@ TEST(Solving, AStoppedSolveKeepsTheBestSoFar) {
   EXPECT_EQ(branch.Optimum.LowerBound, branch.Branch->LowerBound);
 }
 
+// Stopped before the search, Best charts the best of the methods before it; resumed, it gives
+// what the whole solve gives. Where Best would not search, nothing is stopped.
+TEST(Solving, BestStoppedBeforeTheSearchResumesAsTheWholeSolve) {
+  std::mt19937 random(5150);
+  const TProcessingTimes times = RandomTimes(MaxEnumeratedJobs + 4, 5, 1, 99, random);
+  TSolvingOptions before;
+  before.StopBeforeSearch = true;
+  before.Nodes = 20000;
+  const TFlowShopSolution stopped = SolveFlowShop(times, TFlowShopMethod::Best, before);
+  EXPECT_TRUE(stopped.Stopped);
+  EXPECT_FALSE(stopped.Search || stopped.Branch);
+  EXPECT_EQ(MethodsOf(stopped), (TMethods{TFlowShopMethod::Palmer, TFlowShopMethod::Cds, TFlowShopMethod::Neh}));
+  EXPECT_LE(stopped.Schedule.Makespan, MakespanOf(times, stopped.Neh.Order));
+  EXPECT_EQ(stopped.Optimum.LowerBound, stopped.LowerBound);
+
+  TSolvingOptions whole = before;
+  whole.StopBeforeSearch = false;
+  const TFlowShopSolution solved = SolveFlowShop(times, TFlowShopMethod::Best, whole);
+  const TFlowShopSolution resumed = ResumeSolving(times, stopped, whole);
+  EXPECT_FALSE(resumed.Stopped);
+  EXPECT_EQ(resumed.Schedule.Order, solved.Schedule.Order);
+  EXPECT_EQ(MethodsOf(resumed), MethodsOf(solved));
+  EXPECT_EQ(resumed.Optimum.Makespan, solved.Optimum.Makespan);
+  EXPECT_EQ(resumed.Optimum.LowerBound, solved.Optimum.LowerBound);
+  EXPECT_EQ(resumed.Optimum.Proved, solved.Optimum.Proved);
+
+  const TProcessingTimes small = RandomTimes(MaxEnumeratedJobs, 5, 1, 99, random);
+  EXPECT_FALSE(SolveFlowShop(small, TFlowShopMethod::Best, before).Stopped);
+}
+
 // The same seed and effort give the same search; another seed may give another.
 TEST(Solving, TheSearchFollowsItsSeed) {
   std::mt19937 random(9);
