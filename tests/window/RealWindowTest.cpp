@@ -238,6 +238,24 @@ TEST_F(RealWindow, ShowsTheReportsChartOfAJobTableAndFollowsItsEdits) {
   EXPECT_EQ(run.Close(window), 0);
 }
 
+// A table too large to be proved outright is searched in the background: the search's run,
+// handed to the window's thread, brings the report's chart of it.
+TEST_F(RealWindow, ShowsTheReportsChartOfALargeTableOnceItsSearchEnds) {
+  std::string content = "Job\tM1\tM2\tM3\tM4\n";
+  for (int job = 1; job <= 12; ++job) {
+    content += "J" + std::to_string(job);
+    for (int machine = 1; machine <= 4; ++machine)
+      content += "\t" + std::to_string(1 + (job * 37 + machine * 53 + job * machine * 11) % 97);
+    content += "\n";
+  }
+  const std::string table = expected_.Write("twelve-jobs.tsv", content);
+  WindowRun run(*display_, Patience, {program_, table});
+  const Window window = run.WaitForWindow(MainCaption);
+  ASSERT_NE(window, 0u) << "no main window";
+  EXPECT_TRUE(display_->WaitForPicture(window, ReportChart(858, 457, table), Patience)) << "not the search's chart";
+  EXPECT_EQ(run.Close(window), 0);
+}
+
 TEST_F(RealWindow, AFileThatDisappearsKeepsTheChartUntilItIsBack) {
   Rewrite(ThreeParts);
   const Picture threeParts = ReportChartOf(ThreeParts);
