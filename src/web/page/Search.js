@@ -57,6 +57,9 @@ class SearchView {
             {type: 'text/javascript'}));
     const worker = new Worker(this.url);
     this.worker = worker;
+    worker.onerror = () => {
+      if (this.worker === worker) this.stop();  // the chart keeps what it shows, as when stopped
+    };
     worker.onmessage = ({data}) => {
       if (this.worker !== worker) return;  // a message it posted before it was ended
       if (data.progress) this.showProgress(data.progress);
