@@ -107,9 +107,9 @@ constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod
                                        TFlowShopMethod::Ig,      TFlowShopMethod::Bnb};
 
 // Tells the worker's page of the stages' progress, where it listens: stage 0 the search, 1
-// branch and bound.
-EM_JS(void, TellSearchProgress, (int stage, double best, double done, double of), {
-  if (Module.searchProgress) Module.searchProgress(stage, best, done, of);
+// branch and bound; the best makespan as the table writes its times.
+EM_JS(void, TellSearchProgress, (int stage, const char* best, double done, double of), {
+  if (Module.searchProgress) Module.searchProgress(stage, UTF8ToString(best), done, of);
 });
 
 // Whether `order` holds each of the jobs once.
@@ -186,10 +186,12 @@ EMSCRIPTEN_KEEPALIVE int PageReadTable(int rows, int method, int search) {
   TFlowShopMethod solvedBy = Methods[method];
   if (!MethodApplies(solvedBy, static_cast<int>(reading.Table->MachineNames.size()))) solvedBy = TFlowShopMethod::Best;
   TSolvingOptions options;
-  options.Progress = [search](const TSolvingProgress& progress) {
+  const int decimals = reading.Table->Decimals;
+  options.Progress = [search, decimals](const TSolvingProgress& progress) {
     if (search == 0) return false;
-    TellSearchProgress(progress.Stage == TSolvingStage::Search ? 0 : 1, static_cast<double>(progress.BestMakespan),
-                       static_cast<double>(progress.Done), static_cast<double>(progress.Of));
+    TellSearchProgress(progress.Stage == TSolvingStage::Search ? 0 : 1,
+                       TimeText(progress.BestMakespan, decimals).c_str(), static_cast<double>(progress.Done),
+                       static_cast<double>(progress.Of));
     return true;
   };
   shown.ShowTable(BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), solvedBy, options));

@@ -9,7 +9,8 @@
 // Data that read cleanly again end a running search and start their own.
 
 // The worker's own script: the core solves what the first message gives, {binary, bytes, rows,
-// method}, and posts {progress: {stage, best, done, of}} at most every 50 ms, then {stages}.
+// method}, and posts {progress: {stage, best, done, of}} at most every 50 ms, the best
+// makespan as text, then {stages}.
 function SearchWorkerMain() {
   self.onmessage = async ({data}) => {
     let told = 0;
@@ -79,7 +80,7 @@ class SearchView {
     this.bar.max = of;
     this.bar.value = done;
     const name = this.texts[stage === 0 ? 'ig' : 'bnb'] || '';
-    this.status.textContent = (this.texts.searchProgress || '').replace('{1}', name).replace('{2}', String(best));
+    this.status.textContent = (this.texts.searchProgress || '').replace('{1}', name).replace('{2}', best);
   }
 
   finish(stages) {
