@@ -321,5 +321,7 @@ enum class TTextId {
   BranchGap,
   BranchStopped,
   OptimumByBranch,
+  PageSearchProgress,
+  PageStopSearch,
   Count
 };

@@ -439,5 +439,7 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::BranchStopped, 0, {"Метод ветвей и границ остановлен раньше срока.", "Branch and bound was stopped early."}},
     {TTextId::OptimumByBranch, 1, {"Метод ветвей и границ учёл все порядки: общее время {1} — доказано, что оптимально.",
      "Branch and bound accounted for every order: the makespan {1} is proved optimal."}},
+    {TTextId::PageSearchProgress, 2, {"Идёт {1}: лучшее общее время пока {2}", "Running {1}: the best makespan so far {2}"}},
+    {TTextId::PageStopSearch, 0, {"Остановить поиск", "Stop the search"}},
 };
 // clang-format on
