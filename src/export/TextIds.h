@@ -323,5 +323,7 @@ enum class TTextId {
   OptimumByBranch,
   ChartSearching,
   ExplanationSearching,
+  PageSearchProgress,
+  PageStopSearch,
   Count
 };

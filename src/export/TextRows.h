@@ -442,5 +442,7 @@ inline constexpr TTextRow TextRows[] = {
     {TTextId::ChartSearching, 0, {"идёт поиск более короткого порядка…", "searching for a shorter order…"}},
     {TTextId::ExplanationSearching, 0, {"Идёт поиск более короткого порядка: объяснение обновится, когда он закончится.",
      "Searching for a shorter order: this explanation follows when the search ends."}},
+    {TTextId::PageSearchProgress, 2, {"Идёт {1}: лучшее общее время пока {2}", "Running {1}: the best makespan so far {2}"}},
+    {TTextId::PageStopSearch, 0, {"Остановить поиск", "Stop the search"}},
 };
 // clang-format on

@@ -108,12 +108,26 @@ TJobOrder ChartOrder(const TFlowShopSolution& solution) {
   return LeastMakespan(solution.Methods).Order;
 }
 
-// The methods' outcomes, the optimum and the chart's schedule, from the stages that ran.
-TFlowShopSolution Concluded(const TProcessingTimes& times, TFlowShopSolution solution) {
+// The solution as far as the heuristics go: every stage before the search.
+TFlowShopSolution HeuristicsSolved(const TProcessingTimes& times, TFlowShopMethod method, uint64_t seed) {
+  const int machines = MachineCountOf(times);
+  TFlowShopSolution solution{};
+  solution.Method = method;
+  solution.Seed = seed;
+  solution.LowerBound = MachineLowerBound(times);
+  if (machines == 2) solution.Johnson = JohnsonOrder(FirstTwoMachines(times));
+  if (machines == 3) solution.JohnsonThree = JohnsonThreeMachines(times);
+  solution.Palmer = PalmerOrder(times);
+  solution.Cds = CdsOrder(times);
+  solution.Neh = NehOrder(times);
+  return solution;
+}
+
+// The outcomes, the optimum and the chart's schedule, from the stages that ran.
+void Complete(const TProcessingTimes& times, TFlowShopSolution& solution) {
   solution.Methods = Outcomes(times, solution);
   solution.Optimum = OptimumOf(times, solution);
   solution.Schedule = ScheduleInOrder(times, ChartOrder(solution));
-  return solution;
 }
 
 }  // namespace
@@ -130,16 +144,7 @@ bool MethodApplies(TFlowShopMethod method, int machines) {
 }
 
 TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod method, const TSolvingOptions& options) {
-  const int machines = MachineCountOf(times);
-  TFlowShopSolution solution{};
-  solution.Method = method;
-  solution.Seed = options.Seed;
-  solution.LowerBound = MachineLowerBound(times);
-  if (machines == 2) solution.Johnson = JohnsonOrder(FirstTwoMachines(times));
-  if (machines == 3) solution.JohnsonThree = JohnsonThreeMachines(times);
-  solution.Palmer = PalmerOrder(times);
-  solution.Cds = CdsOrder(times);
-  solution.Neh = NehOrder(times);
+  TFlowShopSolution solution = HeuristicsSolved(times, method, options.Seed);
   if (method == TFlowShopMethod::Ig || method == TFlowShopMethod::Bnb) {
     RunStages(times, method == TFlowShopMethod::Bnb, options, solution);
   } else if (method == TFlowShopMethod::Best && BestSearches(times, solution)) {
@@ -149,14 +154,26 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
       RunStages(times, true, options, solution);
     }
   }
-  return Concluded(times, std::move(solution));
+  Complete(times, solution);
+  return solution;
 }
 
 TFlowShopSolution ResumeSolving(const TProcessingTimes& times, TFlowShopSolution stopped,
                                 const TSolvingOptions& options) {
   stopped.Stopped = false;
   RunStages(times, true, options, stopped);
-  return Concluded(times, std::move(stopped));
+  Complete(times, stopped);
+  return stopped;
+}
+
+TFlowShopSolution SolutionOfStages(const TProcessingTimes& times, TFlowShopMethod method, uint64_t seed,
+                                   TSolvingStages stages) {
+  TFlowShopSolution solution = HeuristicsSolved(times, method, seed);
+  solution.Search = std::move(stages.Search);
+  solution.Branch = std::move(stages.Branch);
+  solution.Stopped = solution.Branch ? solution.Branch->Stopped : solution.Search && solution.Search->Stopped;
+  Complete(times, solution);
+  return solution;
 }
 
 bool OptimumIsKnown(const TFlowShopSolution& solution) {

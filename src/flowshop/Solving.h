@@ -100,6 +100,18 @@ TFlowShopSolution SolveFlowShop(const TProcessingTimes& times, TFlowShopMethod m
 TFlowShopSolution ResumeSolving(const TProcessingTimes& times, TFlowShopSolution stopped,
                                 const TSolvingOptions& options = {});
 
+// What the search and branch and bound found in a solve: none where they did not run.
+struct TSolvingStages {
+  std::optional<TSearchResult> Search;
+  std::optional<TBranchResult> Branch;
+};
+
+// The solution that SolveFlowShop(times, method, options) gives when its stages, run elsewhere
+// (the page runs them in a worker), found `stages`, options.Seed being `seed`: the same
+// solution, without running them again. Ig and Bnb need stages.Search.
+TFlowShopSolution SolutionOfStages(const TProcessingTimes& times, TFlowShopMethod method, uint64_t seed,
+                                   TSolvingStages stages);
+
 // Whether the optimum's makespan is known to be optimal: proved by the solution, or reached
 // by its lower bound, which no order goes below.
 bool OptimumIsKnown(const TFlowShopSolution& solution);

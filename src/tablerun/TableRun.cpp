@@ -5,6 +5,10 @@
 
 TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod method, const TSolvingOptions& options) {
   TFlowShopSolution solution = SolveFlowShop(table.Times, method, options);
+  return TableRunOfSolution(std::move(table), std::move(notes), std::move(solution));
+}
+
+TTableRun TableRunOfSolution(TJobTable table, TReadingNotes notes, TFlowShopSolution solution) {
   TScheduleRun run = RunOfSchedule(table, solution.Schedule, std::move(notes));
   return {std::move(table), std::move(solution), std::move(run)};
 }

@@ -21,6 +21,8 @@ TTableRun BuildTableRun(TJobTable table, TReadingNotes notes, TFlowShopMethod me
 
 // Goes on with a run whose solution StopBeforeSearch stopped (ResumeSolving), its notes kept.
 TTableRun ResumeTableRun(TTableRun stopped, const TSolvingOptions& options = {});
+// The table with a solution of its flow shop: of SolutionOfStages, where the stages ran elsewhere.
+TTableRun TableRunOfSolution(TJobTable table, TReadingNotes notes, TFlowShopSolution solution);
 
 // A schedule of the table's jobs as a run: a line per machine, each in the schedule's order.
 TScheduleRun RunOfSchedule(const TJobTable& table, const TFlowSchedule& schedule, TReadingNotes notes = {});

@@ -10,12 +10,17 @@
 // call; languages are numbered as TLanguage (0 Russian, 1 English), a table's rows as
 // TTableRows (0 found from the table, 1 a row per job, 2 a row per machine) and its methods
 // as TFlowShopMethod (0 johnson … 5 best, 6 ig, 7 bnb).
+// The search and branch and bound of a large table run in the page's worker, in another
+// instance of the core: the page's own instance shows the table's solve stopped at the
+// search's first report, a few hundred insertions from NEH's order, until it takes the
+// worker's stages.
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +30,7 @@
 #include "PageExercise.h"
 #include "PagePreview.h"
 #include "PageShown.h"
+#include "PageStages.h"
 #include "PageTexts.h"
 #include "canvas/Bitmap.h"
 #include "canvas/ScaledPicture.h"
@@ -53,6 +59,7 @@ bool readCleanly = false;                 // the bytes read last
 TTableRows foundRows = TTableRows::Jobs;  // of the bytes read last as a table, as the table reads
 TPageShown shown;                         // the chart's: of the last data that read cleanly
 std::string answer;
+std::string stagesGiven;  // the worker's stages, as PageStagesText wrote them
 std::vector<uint32_t> rgba;
 
 TLanguage LanguageNumbered(int language) { return language == 1 ? TLanguage::English : TLanguage::Russian; }
@@ -98,6 +105,20 @@ const char* RowsName(TTableRows rows) { return rows == TTableRows::Machines ? "m
 constexpr TFlowShopMethod Methods[] = {TFlowShopMethod::Johnson, TFlowShopMethod::JohnsonThree, TFlowShopMethod::Palmer,
                                        TFlowShopMethod::Cds,     TFlowShopMethod::Neh,          TFlowShopMethod::Best,
                                        TFlowShopMethod::Ig,      TFlowShopMethod::Bnb};
+
+// Tells the worker's page of the stages' progress, where it listens: stage 0 the search, 1
+// branch and bound; the best makespan as the table writes its times.
+EM_JS(void, TellSearchProgress, (int stage, const char* best, double done, double of), {
+  if (Module.searchProgress) Module.searchProgress(stage, UTF8ToString(best), done, of);
+});
+
+// Whether `order` holds each of the jobs once.
+bool IsOrderOf(TJobOrder order, std::size_t jobs) {
+  TJobOrder each(jobs);
+  std::iota(each.begin(), each.end(), 0);
+  std::sort(order.begin(), order.end());
+  return order == each;
+}
 
 // The text's room for the `length` bytes that the page writes into it.
 char* BufferOf(std::string& text, int length) {
@@ -149,8 +170,10 @@ EMSCRIPTEN_KEEPALIVE const char* PageReadData() {
 
 // Reads the bytes as a job table, its rows as numbered, and solves it by the method numbered,
 // or by the best where that one does not apply to its machines: 1 when they read cleanly and
-// become the chart's data; 0 when not, and the chart keeps the data it had.
-EMSCRIPTEN_KEEPALIVE int PageReadTable(int rows, int method) {
+// become the chart's data; 0 when not, and the chart keeps the data it had. With `search` 0
+// the solve stops at the search's first report, and PageTableJson says so; with 1 it runs
+// every stage, telling its progress.
+EMSCRIPTEN_KEEPALIVE int PageReadTable(int rows, int method, int search) {
   commaHint.reset();
   TTableReading reading = ReadTable(static_cast<TTableRows>(rows));
   noted = reading.Notes;
@@ -162,14 +185,51 @@ EMSCRIPTEN_KEEPALIVE int PageReadTable(int rows, int method) {
   tableError.reset();
   TFlowShopMethod solvedBy = Methods[method];
   if (!MethodApplies(solvedBy, static_cast<int>(reading.Table->MachineNames.size()))) solvedBy = TFlowShopMethod::Best;
-  shown.ShowTable(BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), solvedBy));
+  TSolvingOptions options;
+  const int decimals = reading.Table->Decimals;
+  options.Progress = [search, decimals](const TSolvingProgress& progress) {
+    if (search == 0) return false;
+    TellSearchProgress(progress.Stage == TSolvingStage::Search ? 0 : 1,
+                       TimeText(progress.BestMakespan, decimals).c_str(), static_cast<double>(progress.Done),
+                       static_cast<double>(progress.Of));
+    return true;
+  };
+  shown.ShowTable(BuildTableRun(std::move(*reading.Table), std::move(reading.Notes), solvedBy, options));
   return 1;
 }
 
-// {"rows":"jobs"|"machines","method":"…","methods":["…",…]}: how the rows of the bytes read
-// last as a table read, one per job or one per machine, unless the user says otherwise; the
-// method that ordered the chart's table and those that apply to its machines, every one
-// while the chart shows the data file's.
+// The stages of the chart's table, as the worker hands them to the page: "" for the data file's.
+EMSCRIPTEN_KEEPALIVE const char* PageStagesText() {
+  const TTableRun* table = shown.Table();
+  answer = table ? StagesText({table->Solution.Search, table->Solution.Branch}) : "";
+  return answer.c_str();
+}
+
+// Where the page writes the `length` bytes of the worker's PageStagesText before PageTakeStages.
+EMSCRIPTEN_KEEPALIVE char* PageStagesBuffer(int length) { return BufferOf(stagesGiven, length); }
+
+// The chart's table solved with the worker's stages, which ran on the same bytes and reading:
+// 1; 0, the chart unchanged, where they are none of its table's or it shows the data file's.
+EMSCRIPTEN_KEEPALIVE int PageTakeStages() {
+  const TTableRun* table = shown.Table();
+  std::optional<TSolvingStages> stages = StagesOfText(stagesGiven);
+  if (!table || !stages) return 0;
+  const std::size_t jobs = table->Table.JobNames.size();
+  if ((stages->Search && !IsOrderOf(stages->Search->Order, jobs)) ||
+      (stages->Branch && !IsOrderOf(stages->Branch->Order, jobs))) {
+    return 0;
+  }
+  const TFlowShopSolution& solution = table->Solution;
+  TFlowShopSolution found = SolutionOfStages(table->Table.Times, solution.Method, solution.Seed, std::move(*stages));
+  shown.ShowTable(TableRunOfSolution(table->Table, table->Run.Notes, std::move(found)));
+  return 1;
+}
+
+// {"rows":"jobs"|"machines","method":"…","methods":["…",…],"stopped":false|true}: how the
+// rows of the bytes read last as a table read, one per job or one per machine, unless the
+// user says otherwise; the method that ordered the chart's table and those that apply to its
+// machines, every one while the chart shows the data file's; whether its solve was stopped,
+// so that the worker has the search to run.
 EMSCRIPTEN_KEEPALIVE const char* PageTableJson() {
   const TTableRun* table = shown.Table();
   std::vector<const char*> applying;
@@ -180,7 +240,8 @@ EMSCRIPTEN_KEEPALIVE const char* PageTableJson() {
   }
   answer = "{\"rows\":" + JsonString(RowsName(foundRows)) +
            ",\"method\":" + JsonString(MethodName(table ? table->Solution.Method : TFlowShopMethod::Best)) +
-           ",\"methods\":" + JsonArray(applying, [](const char* name) { return JsonString(name); }) + "}";
+           ",\"methods\":" + JsonArray(applying, [](const char* name) { return JsonString(name); }) +
+           ",\"stopped\":" + (table && table->Solution.Stopped ? "true" : "false") + "}";
   return answer.c_str();
 }
 

@@ -55,6 +55,8 @@ constexpr TNamedText NamedTexts[] = {
     {"best", TTextId::MethodBest},
     {"ig", TTextId::MethodIg},
     {"bnb", TTextId::MethodBnb},
+    {"searchProgress", TTextId::PageSearchProgress},
+    {"stopSearch", TTextId::PageStopSearch},
     {"tableCaption", TTextId::TableErrorCaption},
     {"jobOrderHint", TTextId::PageJobOrderHint},
     {"jobOrderUnreadable", TTextId::PageJobOrderUnreadable},

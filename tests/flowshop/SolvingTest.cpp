@@ -284,4 +284,34 @@ TEST(Solving, TheSearchFollowsItsSeed) {
   EXPECT_EQ(first.Search->Insertions, again.Search->Insertions);
 }
 
+// The stages of a solve, found elsewhere and handed over, give the same solution as the solve,
+// for each method that runs them and stopped too.
+TEST(Solving, TheStagesOfASolveGiveItsSolutionAgain) {
+  std::mt19937 random(31);
+  const TProcessingTimes times = RandomTimes(14, 5, 1, 99, random);
+  TSolvingOptions options;
+  options.Seed = 3;
+  options.Effort = 3000;
+  TSolvingOptions stopped = options;
+  stopped.Progress = [](const TSolvingProgress&) { return false; };
+  const struct {
+    TFlowShopMethod method;
+    const TSolvingOptions& options;
+  } cases[] = {{TFlowShopMethod::Best, options},
+               {TFlowShopMethod::Ig, options},
+               {TFlowShopMethod::Bnb, options},
+               {TFlowShopMethod::Best, stopped}};
+  for (const auto& c : cases) {
+    const TFlowShopSolution solved = SolveFlowShop(times, c.method, c.options);
+    const TFlowShopSolution again = SolutionOfStages(times, c.method, 3, {solved.Search, solved.Branch});
+    EXPECT_EQ(again.Schedule.Order, solved.Schedule.Order);
+    EXPECT_EQ(MethodsOf(again), MethodsOf(solved));
+    EXPECT_EQ(again.Optimum.Makespan, solved.Optimum.Makespan);
+    EXPECT_EQ(again.Optimum.Proved, solved.Optimum.Proved);
+    EXPECT_EQ(again.Optimum.LowerBound, solved.Optimum.LowerBound);
+    EXPECT_EQ(again.Stopped, solved.Stopped);
+    EXPECT_EQ(again.Seed, 3u);
+  }
+}
+
 }  // namespace

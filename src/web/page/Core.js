@@ -6,19 +6,21 @@
 // What a call of the core that met a fault throws.
 class CoreFault extends Error {}
 
-// A new instance of the core, from its module, which the page holds compressed with gzip as
-// base64 in LumivorCoreModule: unpacked by the browser once, at the first start.
-const StartCore = (() => {
-  let binary = null;  // the promise of the module's bytes
+// The bytes of the core's module, which the page holds compressed with gzip as base64 in
+// LumivorCoreModule: a promise, unpacked by the browser once, at the first call.
+const CoreModuleBytes = (() => {
+  let binary = null;
   const unpack = () => {
     const packed = Uint8Array.from(atob(LumivorCoreModule), (c) => c.charCodeAt(0));
     return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
   };
-  return async () => {
-    binary = binary || unpack();
-    return LumivorCore({wasmBinary: await binary});
-  };
+  return () => (binary = binary || unpack());
 })();
+
+// A new instance of the core, from its module.
+async function StartCore() {
+  return LumivorCore({wasmBinary: await CoreModuleBytes()});
+}
 
 class PageCore {
   constructor(module) {
@@ -89,13 +91,13 @@ class PageCore {
   // Reads the bytes as `reading` says, {format, rows, method} as ReadingSwitches gives it: as
   // the desktop reads a data file, or as a job table. Null when they read cleanly and become
   // the chart's data; else the chart keeps the data it had, and the failure is {message}, the
-  // program's own for a data file, or {table: true}, which tableError words.
+  // program's own for a data file, or {table: true}, which tableError words. A table's solve
+  // stops at the search's first report; the worker (SearchView) runs it all where table() says so.
   read(bytes, reading) {
     this.put('PageDataBuffer', bytes);
     let failure = null;
     if (reading.format === 'table') {
-      const read =
-          this.call('PageReadTable', PageCore.rows.indexOf(reading.rows), PageCore.methods.indexOf(reading.method));
+      const read = this.call('PageReadTable', ...PageCore.tableArguments(reading), 0);
       if (read === 0) failure = {table: true};
     } else {
       const message = this.text('PageReadData');
@@ -105,13 +107,26 @@ class PageCore {
     return failure;
   }
 
+  // The arguments of PageReadTable for the reading, before its search's.
+  static tableArguments(reading) {
+    return [PageCore.rows.indexOf(reading.rows), PageCore.methods.indexOf(reading.method)];
+  }
+
+  // The chart's table solved with the stages that the worker ran on the same bytes and
+  // reading, as its PageStagesText gave them: whether they were its table's.
+  takeStages(text) {
+    this.put('PageStagesBuffer', new TextEncoder().encode(text));
+    return this.call('PageTakeStages') === 1;
+  }
+
   isTableFileName(name) {
     this.put('PageFileNameBuffer', new TextEncoder().encode(name));
     return this.call('PageIsTableFileName') === 1;
   }
 
-  // {rows, method, methods}: the rows found in the bytes read last as a table, the method of
-  // the chart's table and those that apply to it.
+  // {rows, method, methods, stopped}: the rows found in the bytes read last as a table, the
+  // method of the chart's table and those that apply to it, and whether its solve was
+  // stopped in the search.
   table() {
     return JSON.parse(this.text('PageTableJson'));
   }

@@ -34,13 +34,23 @@ StartCore().then((module) => {
     data.readAgain();
     keep();
   });
-  const data = new DataBox(core, switches, (format) => {
+  // The chart's data drawn, and explained a little later.
+  const showData = (format) => {
     chart.table = format === 'table';
     showStyle();
     chart.draw();
     chart.describe(language);
     explanation.setTable(chart.table);
     explanation.explainLater();
+  };
+  // The search's solution replaces the one before it: the method may now show another order.
+  const search = new SearchView(core, () => {
+    showData('table');
+    switches.show(core.table());
+  });
+  const data = new DataBox(core, switches, (format) => {
+    showData(format);
+    search.follow(data.bytes, switches.reading());
   });
   const keep = () => KeptData.keep(data.box.value, switches.settings());
   data.onEdited = keep;
@@ -68,6 +78,7 @@ StartCore().then((module) => {
     chart.describe(language);
     explanation.setLanguage(language, texts);
     switches.setLanguage(texts);
+    search.setLanguage(texts);
     data.setLanguage(language, texts);
     exercise.setLanguage(language, texts);
   };
